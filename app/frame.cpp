@@ -1,0 +1,145 @@
+#include "app/frame.h"
+
+#include "windows/frmAn.h"
+#include "windows/frmProfile.h"
+#include "windows/frmabout.h"
+#include "windows/frmanrea.h"
+#include "windows/frmwelcome.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+
+Frame::Frame()
+{
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &Frame::applicationStateChanged);
+}
+
+Frame::~Frame()
+{
+    // The About window may still be waiting to be discarded.
+    std::get<std::unique_ptr<frmabout>>(m_windows).reset();
+}
+
+template <class W> W &Frame::form()
+{
+    auto &slot = std::get<std::unique_ptr<W>>(m_windows);
+    if (!slot) {
+        slot = std::make_unique<W>(*this);
+        slot->Form_Load();
+    }
+    return *slot;
+}
+
+template <class W> bool Frame::isLoaded() const
+{
+    return std::get<std::unique_ptr<W>>(m_windows) != nullptr;
+}
+
+template <class W> void Frame::unload()
+{
+    auto &slot = std::get<std::unique_ptr<W>>(m_windows);
+    if (!slot)
+        return;
+    W *window = slot.release();
+    window->hide();
+    // It may be unloading itself from one of its own handlers.
+    window->deleteLater();
+}
+
+template frmwelcome &Frame::form<frmwelcome>();
+template frmAn &Frame::form<frmAn>();
+template frmanrea &Frame::form<frmanrea>();
+template frmProfile &Frame::form<frmProfile>();
+template frmabout &Frame::form<frmabout>();
+template bool Frame::isLoaded<frmwelcome>() const;
+template bool Frame::isLoaded<frmAn>() const;
+template bool Frame::isLoaded<frmanrea>() const;
+template bool Frame::isLoaded<frmProfile>() const;
+template bool Frame::isLoaded<frmabout>() const;
+template void Frame::unload<frmabout>();
+
+template <class F> void Frame::forEachLoaded(F &&f)
+{
+    std::apply([&](auto &...slot) { ((slot ? f(*slot) : void()), ...); }, m_windows);
+}
+
+void Frame::start()
+{
+    show(form<frmwelcome>());
+}
+
+void Frame::show(Form &window, Modality modality)
+{
+    if (modality == Modality::Modal)
+        window.setWindowModality(Qt::ApplicationModal);
+    // Known before the platform reports the activation, so that its report,
+    // synchronous or late, is not taken for a second one.
+    m_active = &window;
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.Form_Activate();
+
+    if (modality == Modality::Modal && window.isVisible()) {
+        QEventLoop loop;
+        connect(&window, &Form::hidden, &loop, &QEventLoop::quit);
+        connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::DialogExec);
+    }
+}
+
+void Frame::hide(Form &window)
+{
+    window.hide();
+}
+
+void Frame::goTo(Form &next, Form &current)
+{
+    show(next);
+    centerOnScreen(next);
+    hide(current);
+}
+
+void Frame::centerOnScreen(Form &window)
+{
+    const QRect screen = window.screen()->geometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(screen.x() + (screen.width() - outer.width()) / 2,
+                screen.y() + (screen.height() - outer.height()) / 2);
+    window.keepCentredWith(window.frameMargins());
+}
+
+void Frame::frameMarginsChanged(Form &window)
+{
+    centerOnScreen(window);
+}
+
+void Frame::endApplication()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    forEachLoaded([](Form &window) { window.hide(); });
+    emit ended();
+}
+
+void Frame::windowActivated(Form &window)
+{
+    const bool fromAnotherProgram = m_awayFromApplication;
+    m_awayFromApplication = false;
+    // A late report for a window hidden since, or for the one Show() has
+    // already activated, is not a new activation.
+    if (m_ended || m_active == &window || !window.isVisible())
+        return;
+    m_active = &window;
+    if (!fromAnotherProgram)
+        window.Form_Activate();
+}
+
+void Frame::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive)
+        m_awayFromApplication = true;
+}

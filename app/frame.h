@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <tuple>
+
+class Form;
+class frmwelcome;
+class frmAn;
+class frmanrea;
+class frmProfile;
+class frmabout;
+
+// Owns Mindprint's five windows and the moves between them. Each window is
+// loaded on first use through form<W>() and then kept, shown or hidden, to
+// the end of the run; only the About window is ever unloaded.
+class Frame : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Modality { Modeless, Modal };
+
+    Frame();
+    ~Frame() override;
+
+    // Loads and shows the welcome window.
+    void start();
+
+    template <class W> W &form();
+    template <class W> bool isLoaded() const;
+    template <class W> void unload();
+
+    void show(Form &window, Modality modality = Modality::Modeless);
+    void hide(Form &window);
+    void goTo(Form &next, Form &current);
+    void centerOnScreen(Form &window);
+    void endApplication();
+
+    bool hasEnded() const { return m_ended; }
+
+    // Called by the windows themselves.
+    void windowActivated(Form &window);
+    void frameMarginsChanged(Form &window);
+
+signals:
+    // Every window is closed; the process should stop now.
+    void ended();
+
+private:
+    void applicationStateChanged(Qt::ApplicationState state);
+    template <class F> void forEachLoaded(F &&f);
+
+    std::tuple<std::unique_ptr<frmwelcome>, std::unique_ptr<frmAn>, std::unique_ptr<frmanrea>,
+               std::unique_ptr<frmProfile>, std::unique_ptr<frmabout>>
+        m_windows;
+    QPointer<Form> m_active;
+    bool m_awayFromApplication = false;
+    bool m_ended = false;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the Mindprint tests share: a fresh run of the window set per test,
+// and the user's gestures on it.
+
+#include "app/dialogs.h"
+#include "app/frame.h"
+#include "widgets/picture.h"
+#include "windows/frmAn.h"
+#include "windows/frmProfile.h"
+#include "windows/frmabout.h"
+#include "windows/frmanrea.h"
+#include "windows/frmwelcome.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// One run of Mindprint, started as the program starts it; dialogs are
+// answered by the test, and ending is recorded instead of stopping the test.
+struct Run {
+    Frame frame;
+    QSignalSpy ended{&frame, &Frame::ended};
+
+    Run()
+    {
+        dialogs::intercept();
+        frame.start();
+        settle();
+    }
+    ~Run() { dialogs::reset(); }
+
+    frmwelcome &welcome() { return frame.form<frmwelcome>(); }
+    frmAn &animals() { return frame.form<frmAn>(); }
+    frmanrea &reasons() { return frame.form<frmanrea>(); }
+    frmProfile &profile() { return frame.form<frmProfile>(); }
+    frmabout &about() { return frame.form<frmabout>(); }
+
+    // The names of the windows a user can see, in the order of the walk.
+    QStringList shown()
+    {
+        QStringList names;
+        const auto add = [&](bool loaded, auto get) {
+            if (loaded && get().isVisible())
+                names << get().objectName();
+        };
+        add(frame.isLoaded<frmwelcome>(), [&]() -> Form & { return welcome(); });
+        add(frame.isLoaded<frmAn>(), [&]() -> Form & { return animals(); });
+        add(frame.isLoaded<frmanrea>(), [&]() -> Form & { return reasons(); });
+        add(frame.isLoaded<frmProfile>(), [&]() -> Form & { return profile(); });
+        add(frame.isLoaded<frmabout>(), [&]() -> Form & { return about(); });
+        return names;
+    }
+
+    // Walks from the welcome window to the reasons window with these animals.
+    void reachReasons(const QString &a1, const QString &a2, const QString &a3)
+    {
+        click(welcome().imgnext1);
+        QTest::keyClicks(animals().txtan1, a1);
+        QTest::keyClicks(animals().txtan2, a2);
+        QTest::keyClicks(animals().txtan3, a3);
+        click(animals().imgnext2);
+    }
+
+    void reachProfile(const QString &r1, const QString &r2, const QString &r3)
+    {
+        QTest::keyClicks(reasons().txtanrea1, r1);
+        QTest::keyClicks(reasons().txtanrea2, r2);
+        QTest::keyClicks(reasons().txtanrea3, r3);
+        click(reasons().imgnext3);
+    }
+
+    static void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(widget, button, {}, widget->rect().center());
+        settle();
+    }
+
+    // Lets the platform deliver what it has queued, such as activations.
+    static void settle() { QCoreApplication::processEvents(); }
+};
+
+// Where a window's outer frame would stand if it were centred on the screen.
+inline QPoint centredPosition(const QWidget &window)
+{
+    const QRect screen = window.screen()->geometry();
+    const QSize outer = window.frameGeometry().size();
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2};
+}
+
+// The colour the user sees at a point of a widget.
+inline QColor colorAt(QWidget &widget, QPoint point)
+{
+    QWidget *window = widget.window();
+    const QPoint at = widget.mapTo(window, point) * window->devicePixelRatioF();
+    return window->grab().toImage().pixelColor(at);
+}

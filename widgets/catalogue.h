@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+// The one place that knows Mindprint's artwork.
+enum class Art {
+    Walk,
+    DontWalk,
+    Stop,
+    LeftArrow,
+    WritingHand,
+    QuestionBubble,
+    InfoBubble,
+    FloppyDisks,
+    ZigZag,
+    BigCat,
+    GreenQuestion,
+};
+
+enum class Pointer {
+    Mouse,
+    TrafficCone,
+};
+
+namespace catalogue {
+QPixmap picture(Art art);
+QIcon icon(Art art);
+QCursor cursor(Pointer pointer);
+}

@@ -1,0 +1,135 @@
+#include "windows/form.h"
+
+#include "app/frame.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+Form::Form(Frame &frame, const QString &name, const QString &caption) : frame(frame)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+}
+
+void Form::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    update();
+}
+
+void Form::setFixedClientSize(int width, int height)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips(width), twips(height));
+}
+
+void Form::setDesignPosition(int left, int top)
+{
+    move(twips(left), twips(top));
+}
+
+bool Form::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        frame.windowActivated(*this);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The window manager's frame arrives after the window is shown.
+        if (m_centredMargins.isValid() && frameMargins() != m_centredMargins)
+            frame.frameMarginsChanged(*this);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), m_backColor);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close control ends Mindprint, like the don't-walk sign.
+    event->ignore();
+    frame.endApplication();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont garamond(qreal points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Garamond"), QStringLiteral("EB Garamond")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,
+                  Qt::Alignment alignment, bool wordWrap, const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(wordWrap);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    // A press on a label is the label's, not the window's background's.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+
+namespace {
+template <class Box> void paintBox(Box *box, const QString &name, const QRect &geometry)
+{
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(192, 192, 192));
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+}
+} // namespace
+
+QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *box = new QLineEdit(parent);
+    paintBox(box, name, geometry);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *box = new QPlainTextEdit(parent);
+    paintBox(box, name, geometry);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+    return box;
+}

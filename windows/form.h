@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class Frame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// What every Mindprint window shares: its handlers for load and activation,
+// its background colour (painted by the window, so that labels and pictures
+// show it through), and its close control.
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QColor baseColor{64, 0, 0};
+
+    Form(Frame &frame, const QString &name, const QString &caption);
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+
+    // The frame keeps a centred window centred until its frame size is known.
+    void keepCentredWith(QSize frameMargins) { m_centredMargins = frameMargins; }
+    QSize frameMargins() const { return frameGeometry().size() - geometry().size(); }
+
+signals:
+    void hidden();
+
+protected:
+    // Sizes are the client area, in twips, below the title bar.
+    void setFixedClientSize(int width, int height);
+    void setDesignPosition(int left, int top);
+
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+    Frame &frame;
+
+private:
+    QColor m_backColor = baseColor;
+    QSize m_centredMargins{-1, -1};
+};
+
+// Twips to pixels, at 15 twips to the pixel.
+constexpr int twips(int value)
+{
+    return value >= 0 ? (value + 7) / 15 : -((-value + 7) / 15);
+}
+QRect twips(int left, int top, int width, int height);
+
+// Garamond where there is one, else EB Garamond, else any serif face.
+QFont garamond(qreal points, bool bold = false, bool italic = false);
+
+// Labels show their text as plain text, white on whatever the window shows.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,
+                  Qt::Alignment alignment, bool wordWrap, const QColor &color = Qt::white);
+QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry);
+QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry);

@@ -1,0 +1,88 @@
+#include "windows/frmAn.h"
+
+#include "app/frame.h"
+#include "widgets/catalogue.h"
+#include "widgets/picture.h"
+#include "windows/frmanrea.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+frmAn::frmAn(Frame &frame)
+    : Form(frame, QStringLiteral("frmAn"), QStringLiteral("Favourite Animals"))
+{
+    setWindowIcon(catalogue::icon(Art::BigCat));
+    setFont(garamond(9.75));
+
+    lblan = makeLabel(this, QStringLiteral("lblan"), twips(105, 120, 6015, 285),
+                      garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, false);
+    lblan->setText(QStringLiteral("PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:"));
+
+    const QFont boxFont = garamond(14.25);
+    txtan1 = makeLineEdit(this, QStringLiteral("txtan1"), twips(1500, 735, 3000, 495));
+    txtan2 = makeLineEdit(this, QStringLiteral("txtan2"), twips(1500, 1335, 3000, 495));
+    txtan3 = makeLineEdit(this, QStringLiteral("txtan3"), twips(1500, 1950, 3000, 495));
+    txtan1->setAccessibleName(QStringLiteral("Favourite animal"));
+    txtan2->setAccessibleName(QStringLiteral("Second favourite animal"));
+    txtan3->setAccessibleName(QStringLiteral("Third favourite animal"));
+    for (QLineEdit *box : {txtan1, txtan2, txtan3})
+        box->setFont(boxFont);
+    txtan2->hide();
+    txtan3->hide();
+    setTabOrder(txtan1, txtan2);
+    setTabOrder(txtan2, txtan3);
+
+    const QCursor mouse = catalogue::cursor(Pointer::Mouse);
+    imgnext2 = new ImageButton(this, QStringLiteral("imgnext2"), catalogue::picture(Art::Walk),
+                               twips(5070, 795, 840, 720), mouse, QStringLiteral("Next"),
+                               QStringLiteral("Walk: go on"));
+    imgnext2->hide();
+    imgcancel2 = new ImageButton(this, QStringLiteral("imgcancel2"),
+                                 catalogue::picture(Art::DontWalk), twips(5070, 1650, 840, 720),
+                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
+
+    connect(txtan1, &QLineEdit::textChanged, this, &frmAn::txtan1_Change);
+    connect(txtan2, &QLineEdit::textChanged, this, &frmAn::txtan2_Change);
+    connect(txtan3, &QLineEdit::textChanged, this, &frmAn::txtan3_Change);
+    connect(imgnext2, &Picture::clicked, this, &frmAn::imgnext2_Click);
+    connect(imgcancel2, &Picture::clicked, this, &frmAn::imgcancel2_Click);
+
+    setFixedClientSize(6345, 2640);
+    setDesignPosition(1935, 2235);
+}
+
+void frmAn::Form_Load()
+{
+    frame.centerOnScreen(*this);
+}
+
+void frmAn::Form_Activate()
+{
+    txtan1->setFocus();
+}
+
+void frmAn::txtan1_Change()
+{
+    txtan2->show();
+}
+
+void frmAn::txtan2_Change()
+{
+    txtan3->show();
+}
+
+void frmAn::txtan3_Change()
+{
+    if (!txtan1->text().isEmpty() && !txtan2->text().isEmpty() && !txtan3->text().isEmpty())
+        imgnext2->show();
+}
+
+void frmAn::imgnext2_Click()
+{
+    frame.goTo(frame.form<frmanrea>(), *this);
+}
+
+void frmAn::imgcancel2_Click()
+{
+    frame.endApplication();
+}

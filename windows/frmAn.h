@@ -1,0 +1,29 @@
+#pragma once
+
+#include "windows/form.h"
+
+class ImageButton;
+
+// Asks for the three favourite animals, revealing one box at a time. Its
+// boxes are the only place the animals are kept.
+class frmAn : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmAn(Frame &frame);
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void txtan1_Change();
+    void txtan2_Change();
+    void txtan3_Change();
+    void imgnext2_Click();
+    void imgcancel2_Click();
+
+    QLabel *lblan;
+    QLineEdit *txtan1;
+    QLineEdit *txtan2;
+    QLineEdit *txtan3;
+    ImageButton *imgnext2;
+    ImageButton *imgcancel2;
+};

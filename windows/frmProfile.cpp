@@ -1,0 +1,59 @@
+#include "windows/frmProfile.h"
+
+#include "app/frame.h"
+#include "widgets/catalogue.h"
+#include "widgets/picture.h"
+#include "windows/frmAn.h"
+#include "windows/frmanrea.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+frmProfile::frmProfile(Frame &frame)
+    : Form(frame, QStringLiteral("frmProfile"), QStringLiteral("Your mindprint..."))
+{
+    setWindowIcon(catalogue::icon(Art::ZigZag));
+    setFont(garamond(14.25));
+
+    lbltitle = makeLabel(this, QStringLiteral("lbltitle"), twips(1590, 135, 6135, 750),
+                         garamond(15.75, true, true), Qt::AlignHCenter | Qt::AlignTop, true,
+                         QColor(255, 255, 0));
+    lbltitle->setText(QStringLiteral(
+            "In-depth analysis of your personality has revealed the following..."));
+    lblprofile = makeLabel(this, QStringLiteral("lblprofile"), twips(630, 1365, 8310, 270),
+                           garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, true);
+    lblprofile->setAccessibleName(QStringLiteral("Profile"));
+
+    imgstop = new ImageButton(this, QStringLiteral("imgstop"), catalogue::picture(Art::Stop),
+                              twips(4335, 6180, 720, 840),
+                              catalogue::cursor(Pointer::TrafficCone), QStringLiteral("Stop"),
+                              QStringLiteral("Stop sign: end Mindprint"));
+    connect(imgstop, &Picture::clicked, this, &frmProfile::imgstop_Click);
+
+    setFixedClientSize(9630, 7215);
+    setDesignPosition(1395, 1875);
+}
+
+void frmProfile::Form_Activate()
+{
+    const frmAn &animals = frame.form<frmAn>();
+    const frmanrea &reasons = frame.form<frmanrea>();
+    const QString lf = QStringLiteral("\n");
+    const QString profile = QStringLiteral("Your favourite animal, ") + animals.txtan1->text()
+            + QStringLiteral(", is how you see yourself:  ") + lf
+            + reasons.txtanrea1->toPlainText() + lf + lf + lf
+            + QStringLiteral("Your second favourite animal, ") + animals.txtan2->text()
+            + QStringLiteral(", is how you wish others to see you:  ") + lf
+            + reasons.txtanrea2->toPlainText() + lf + lf + lf
+            + QStringLiteral("Your third favourite animal, ") + animals.txtan3->text()
+            + QStringLiteral(", is how you really are:  ") + lf + reasons.txtanrea3->toPlainText();
+    lblprofile->setText(profile);
+    // Keep the width and grow downwards; whatever runs past the window is cut.
+    lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));
+}
+
+void frmProfile::imgstop_Click()
+{
+    frame.endApplication();
+}

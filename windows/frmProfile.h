@@ -1,0 +1,20 @@
+#pragma once
+
+#include "windows/form.h"
+
+class ImageButton;
+
+// The end of the walk-through: the profile read back from the answers.
+class frmProfile : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmProfile(Frame &frame);
+
+    void Form_Activate() override;
+    void imgstop_Click();
+
+    QLabel *lbltitle;
+    QLabel *lblprofile;
+    ImageButton *imgstop;
+};

@@ -1,0 +1,69 @@
+#include "windows/frmabout.h"
+
+#include "app/frame.h"
+#include "settings.h"
+#include "widgets/catalogue.h"
+#include "widgets/picture.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+frmabout::frmabout(Frame &frame)
+    : Form(frame, QStringLiteral("frmabout"), QStringLiteral("About Mindprint..."))
+{
+    setWindowIcon(catalogue::icon(Art::InfoBubble));
+    setFont(garamond(14.25, true));
+
+    imgicon = new Picture(this, QStringLiteral("imgicon"), catalogue::picture(Art::QuestionBubble),
+                          twips(195, 465, 405, 435));
+    imgicon2 = new Picture(this, QStringLiteral("imgicon2"), catalogue::picture(Art::InfoBubble),
+                           twips(420, 675, 360, 420));
+    imgicon3 = new Picture(this, QStringLiteral("imgicon3"), catalogue::picture(Art::FloppyDisks),
+                           twips(150, 765, 375, 405));
+    imgicon->setAccessibleName(QStringLiteral("Question bubble"));
+    imgicon2->setAccessibleName(QStringLiteral("Information bubble"));
+    imgicon3->setAccessibleName(QStringLiteral("Floppy disks"));
+
+    lblabout = makeLabel(this, QStringLiteral("lblabout"), twips(930, 120, 3495, 2220),
+                         garamond(9, true), Qt::AlignLeft | Qt::AlignTop, true);
+    lblabout->setAccessibleName(QStringLiteral("About Mindprint"));
+
+    imgdoneabout = new ImageButton(this, QStringLiteral("imgdoneabout"),
+                                   catalogue::picture(Art::LeftArrow), twips(2055, 2445, 495, 435),
+                                   catalogue::cursor(Pointer::Mouse), QStringLiteral("Back"),
+                                   QStringLiteral("Left arrow: close this window"));
+    connect(imgdoneabout, &Picture::clicked, this, &frmabout::imgdoneabout_Click);
+
+    setFixedClientSize(4530, 2940);
+    setDesignPosition(2595, 2820);
+}
+
+QString frmabout::note(const QString &contactEmail)
+{
+    const QString lf = QStringLiteral("\n");
+    QString text = QStringLiteral("Hi.  I'm Talvo.  This is my first Ostrel application.  ")
+            + QStringLiteral("The analysis is scientifically based on a vast accumulation of ")
+            + QStringLiteral("knowledge garnered whilst pursuing my B.A. in Psychology.  (NOT.)")
+            + lf + lf + QStringLiteral("Enjoy!");
+    if (!contactEmail.isEmpty())
+        text += lf + lf + QStringLiteral("Comments?  ") + QStringLiteral("E-mail me:  ")
+                + contactEmail;
+    return text;
+}
+
+void frmabout::Form_Load()
+{
+    lblabout->setText(note(QString::fromUtf8(settings::contactEmail)));
+}
+
+void frmabout::imgdoneabout_Click()
+{
+    frame.unload<frmabout>();
+}
+
+void frmabout::closeEvent(QCloseEvent *event)
+{
+    // Its close control does what its left arrow does.
+    event->ignore();
+    imgdoneabout_Click();
+}

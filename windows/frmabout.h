@@ -1,0 +1,29 @@
+#pragma once
+
+#include "windows/form.h"
+
+class ImageButton;
+class Picture;
+
+// A short note from the author. Built afresh at every opening.
+class frmabout : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmabout(Frame &frame);
+
+    // The note, with the contact line only when an address is set.
+    static QString note(const QString &contactEmail);
+
+    void Form_Load() override;
+    void imgdoneabout_Click();
+
+    Picture *imgicon;
+    Picture *imgicon2;
+    Picture *imgicon3;
+    QLabel *lblabout;
+    ImageButton *imgdoneabout;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};

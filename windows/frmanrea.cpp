@@ -1,0 +1,140 @@
+#include "windows/frmanrea.h"
+
+#include "app/frame.h"
+#include "widgets/catalogue.h"
+#include "widgets/picture.h"
+#include "windows/frmAn.h"
+#include "windows/frmProfile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+frmanrea::frmanrea(Frame &frame)
+    : Form(frame, QStringLiteral("frmanrea"), QStringLiteral("Why Are These Your Favourite Animals?"))
+{
+    setWindowIcon(catalogue::icon(Art::GreenQuestion));
+    setFont(garamond(9.75));
+
+    const QFont question = garamond(12, true);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    lblanrea1 = makeLabel(this, QStringLiteral("lblanrea1"), twips(345, 375, 6100, 270), question,
+                          left, false);
+    txtanrea1 = makeTextBox(this, QStringLiteral("txtanrea1"), twips(300, 960, 6200, 1000));
+    lblanrea2 = makeLabel(this, QStringLiteral("lblanrea2"), twips(345, 2040, 6100, 270), question,
+                          left, false);
+    txtanrea2 = makeTextBox(this, QStringLiteral("txtanrea2"), twips(300, 2580, 6200, 1000));
+    lblanrea3 = makeLabel(this, QStringLiteral("lblanrea3"), twips(345, 3720, 6100, 270), question,
+                          left, false);
+    txtanrea3 = makeTextBox(this, QStringLiteral("txtanrea3"), twips(315, 4230, 6200, 1000));
+    txtanrea1->setAccessibleName(QStringLiteral("Why the favourite animal"));
+    txtanrea2->setAccessibleName(QStringLiteral("Why the second favourite animal"));
+    txtanrea3->setAccessibleName(QStringLiteral("Why the third favourite animal"));
+    txtanrea2->hide();
+    txtanrea3->hide();
+    setTabOrder(txtanrea1, txtanrea2);
+    setTabOrder(txtanrea2, txtanrea3);
+    txtanrea1->setFocus();
+
+    const QCursor mouse = catalogue::cursor(Pointer::Mouse);
+    imgback1 = new ImageButton(this, QStringLiteral("imgback1"), catalogue::picture(Art::LeftArrow),
+                               twips(1740, 5535, 840, 720), mouse, QStringLiteral("Back"),
+                               QStringLiteral("Left arrow: back to the animals"));
+    imgnext3 = new ImageButton(this, QStringLiteral("imgnext3"), catalogue::picture(Art::Walk),
+                               twips(2900, 5535, 840, 720), mouse, QStringLiteral("Next"),
+                               QStringLiteral("Walk: go on"));
+    imgnext3->hide();
+    imgcancel3 = new ImageButton(this, QStringLiteral("imgcancel3"),
+                                 catalogue::picture(Art::DontWalk), twips(4065, 5535, 840, 720),
+                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
+
+    connect(txtanrea1, &QPlainTextEdit::textChanged, this, &frmanrea::txtanrea1_Change);
+    connect(txtanrea2, &QPlainTextEdit::textChanged, this, &frmanrea::txtanrea2_Change);
+    connect(txtanrea3, &QPlainTextEdit::textChanged, this, &frmanrea::txtanrea3_Change);
+    connect(imgnext3, &Picture::clicked, this, &frmanrea::imgnext3_Click);
+    connect(imgback1, &Picture::clicked, this, &frmanrea::imgback1_Click);
+    connect(imgcancel3, &Picture::clicked, this, &frmanrea::imgcancel3_Click);
+
+    setFixedClientSize(6810, 6510);
+    setDesignPosition(1980, 2115);
+}
+
+void frmanrea::askFirst()
+{
+    lblanrea1->setText(QStringLiteral("Why is the ") + frame.form<frmAn>().txtan1->text()
+                       + QStringLiteral(" your most favourite animal?"));
+}
+
+void frmanrea::askSecond()
+{
+    lblanrea2->setText(QStringLiteral("Why is the ") + frame.form<frmAn>().txtan2->text()
+                       + QStringLiteral(" your second favourite animal?"));
+}
+
+void frmanrea::askThird()
+{
+    lblanrea3->setText(QStringLiteral("Why is the ") + frame.form<frmAn>().txtan3->text()
+                       + QStringLiteral(" your third favourite animal?"));
+}
+
+void frmanrea::Form_Load()
+{
+    askFirst();
+}
+
+void frmanrea::Form_Activate()
+{
+    askFirst();
+    if (!fBack)
+        return;
+    askSecond();
+    askThird();
+    txtanrea1->show();
+    txtanrea1->setFocus();
+    txtanrea1->selectAll();
+    txtanrea2->show();
+    txtanrea2->selectAll();
+    txtanrea3->show();
+    txtanrea3->selectAll();
+}
+
+void frmanrea::txtanrea1_Change()
+{
+    askSecond();
+    txtanrea2->show();
+}
+
+void frmanrea::txtanrea2_Change()
+{
+    askThird();
+    txtanrea3->show();
+}
+
+void frmanrea::txtanrea3_Change()
+{
+    if (!txtanrea1->toPlainText().isEmpty() && !txtanrea2->toPlainText().isEmpty()
+        && !txtanrea3->toPlainText().isEmpty())
+        imgnext3->show();
+}
+
+void frmanrea::imgnext3_Click()
+{
+    frame.goTo(frame.form<frmProfile>(), *this);
+}
+
+void frmanrea::imgback1_Click()
+{
+    fBack = true;
+    frmAn &animals = frame.form<frmAn>();
+    frame.show(animals);
+    frame.centerOnScreen(animals);
+    animals.txtan1->setFocus();
+    animals.txtan1->selectAll();
+    animals.txtan2->selectAll();
+    animals.txtan3->selectAll();
+}
+
+void frmanrea::imgcancel3_Click()
+{
+    frame.endApplication();
+}

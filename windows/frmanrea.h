@@ -1,0 +1,41 @@
+#pragma once
+
+#include "windows/form.h"
+
+class ImageButton;
+
+// Asks why each animal is a favourite, naming the animals as they stand.
+class frmanrea : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmanrea(Frame &frame);
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void txtanrea1_Change();
+    void txtanrea2_Change();
+    void txtanrea3_Change();
+    void imgnext3_Click();
+    void imgback1_Click();
+    void imgcancel3_Click();
+
+    QLabel *lblanrea1;
+    QPlainTextEdit *txtanrea1;
+    QLabel *lblanrea2;
+    QPlainTextEdit *txtanrea2;
+    QLabel *lblanrea3;
+    QPlainTextEdit *txtanrea3;
+    ImageButton *imgback1;
+    ImageButton *imgnext3;
+    ImageButton *imgcancel3;
+
+    // Set once the user has gone back to the animals; from then on every
+    // activation refreshes all questions and selects the answers.
+    bool fBack = false;
+
+private:
+    void askFirst();
+    void askSecond();
+    void askThird();
+};

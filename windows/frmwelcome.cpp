@@ -1,0 +1,263 @@
+#include "windows/frmwelcome.h"
+
+#include "app/dialogs.h"
+#include "app/frame.h"
+#include "widgets/catalogue.h"
+#include "widgets/picture.h"
+#include "windows/frmAn.h"
+#include "windows/frmProfile.h"
+#include "windows/frmabout.h"
+#include "windows/frmanrea.h"
+#include "windows/picturefile.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+
+frmwelcome::frmwelcome(Frame &frame)
+    : Form(frame, QStringLiteral("frmwelcome"), QStringLiteral("Mindprint")),
+      nextRandom([] { return QRandomGenerator::global()->generateDouble(); })
+{
+    setWindowIcon(catalogue::icon(Art::ZigZag));
+
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    mnuMenu = menuBar->addMenu(QStringLiteral("&Menu"));
+    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    const auto addEntry = [this](const char *name, const QString &caption) {
+        QAction *action = mnuMenu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    mnuBegin = addEntry("mnuBegin", QStringLiteral("&Begin"));
+    mnuBegin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuflashcolor = addEntry("mnuflashcolor", QStringLiteral("&Flashing color thing"));
+    mnuflashcolor->setCheckable(true);
+    mnuQuit = addEntry("mnuQuit", QStringLiteral("&Quit"));
+    mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuAbout = addEntry("mnuAbout", QStringLiteral("&About..."));
+    connect(mnuBegin, &QAction::triggered, this, &frmwelcome::mnuBegin_Click);
+    connect(mnuflashcolor, &QAction::triggered, this, &frmwelcome::mnuflashcolor_Click);
+    connect(mnuQuit, &QAction::triggered, this, &frmwelcome::mnuQuit_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmwelcome::mnuAbout_Click);
+
+    // The controls keep their places when the window is resized; the bare
+    // background grows with it and takes the background gestures.
+    background = new QWidget(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(background);
+
+    lblgreeting = makeLabel(background, QStringLiteral("lblgreeting"), twips(225, -15, 6825, 990),
+                            garamond(20.25, true), Qt::AlignHCenter | Qt::AlignTop, true);
+    lblgreeting->setText(QStringLiteral("Welcome to your mindprint!  Are you ready to begin?"));
+
+    imgpsych = new Picture(background, QStringLiteral("imgpsych"),
+                           catalogue::picture(Art::WritingHand), twips(225, 1275, 525, 570));
+    imgpsych->setAccessibleName(QStringLiteral("Picture"));
+    imgpsych->setAccessibleDescription(QStringLiteral("Click to replace this picture"));
+    const QCursor mouse = catalogue::cursor(Pointer::Mouse);
+    imgnext1 = new ImageButton(background, QStringLiteral("imgnext1"), catalogue::picture(Art::Walk),
+                               twips(2310, 1350, 870, 675), mouse, QStringLiteral("Next"),
+                               QStringLiteral("Walk: begin"));
+    imgcancel1 = new ImageButton(background, QStringLiteral("imgcancel1"),
+                                 catalogue::picture(Art::DontWalk), twips(3945, 1365, 870, 675),
+                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
+    connect(imgpsych, &Picture::clicked, this, &frmwelcome::imgpsych_Click);
+    connect(imgnext1, &Picture::clicked, this, &frmwelcome::imgnext1_Click);
+    connect(imgcancel1, &Picture::clicked, this, &frmwelcome::imgcancel1_Click);
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(1000);
+    connect(Timer3, &QTimer::timeout, this, &frmwelcome::Timer3_Timer);
+
+    resize(twips(7095), twips(2250) + menuBar->sizeHint().height());
+    setDesignPosition(1710, 4215);
+}
+
+QColor frmwelcome::paletteColor(int index)
+{
+    static constexpr std::array<QRgb, 16> colors{
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+    };
+    return QColor(colors.at(index));
+}
+
+void frmwelcome::Form_Load()
+{
+    frame.centerOnScreen(*this);
+    mnuflashcolor->setChecked(true);
+    Timer3->start();
+}
+
+bool frmwelcome::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != background)
+        return Form::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_leftPressed = mouse->button() == Qt::LeftButton;
+        Form_MouseDown(mouse->button());
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool click = m_leftPressed && mouse->button() == Qt::LeftButton
+                && background->rect().contains(mouse->position().toPoint());
+        m_leftPressed = false;
+        if (click)
+            Form_Click();
+        return true;
+    }
+    return false;
+}
+
+void frmwelcome::stopFlashing()
+{
+    Timer3->stop();
+    setBackColor(baseColor);
+    mnuflashcolor->setChecked(false);
+}
+
+void frmwelcome::Form_Click()
+{
+    stopFlashing();
+}
+
+void frmwelcome::Timer3_Timer()
+{
+    // Rounding halves to even makes 0 and 14 half as likely as the others,
+    // and white (15) impossible.
+    const long index = std::lrint(nextRandom() * 14);
+    setBackColor(paletteColor(int(index)));
+}
+
+void frmwelcome::mnuflashcolor_Click()
+{
+    // The action has already flipped its own mark; what counts is the mark
+    // the user saw when choosing the entry.
+    const bool wasChecked = !mnuflashcolor->isChecked();
+    if (wasChecked) {
+        stopFlashing();
+    } else {
+        Timer3->start();
+        mnuflashcolor->setChecked(true);
+    }
+}
+
+void frmwelcome::imgnext1_Click()
+{
+    frame.goTo(frame.form<frmAn>(), *this);
+}
+
+void frmwelcome::mnuBegin_Click()
+{
+    imgnext1_Click();
+}
+
+void frmwelcome::imgcancel1_Click()
+{
+    frame.endApplication();
+}
+
+void frmwelcome::mnuQuit_Click()
+{
+    frame.endApplication();
+}
+
+void frmwelcome::mnuAbout_Click()
+{
+    frmabout &about = frame.form<frmabout>();
+    frame.centerOnScreen(about);
+    frame.show(about, Frame::Modality::Modal);
+}
+
+void frmwelcome::imgpsych_Click()
+{
+    if (!cbdbox) {
+        cbdbox = new QFileDialog(this);
+        cbdbox->setObjectName(QStringLiteral("cbdbox"));
+        // Qt's own dialog shows the title and the filter's label exactly.
+        cbdbox->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+        cbdbox->setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    cbdbox->setWindowTitle(QStringLiteral("SO, you don't like the left hand icon.  Here, change it."));
+    // The label is what stands before the last parentheses, which hold the
+    // patterns the dialog lists.
+    cbdbox->setNameFilter(QStringLiteral("Pictures (*.bmp;*.ico) (*.bmp *.ico)"));
+    if (dialogs::exec(*cbdbox) != QDialog::Accepted)
+        return;
+
+    const QString path = cbdbox->selectedFiles().value(0);
+    if (!path.endsWith(QLatin1String(".bmp")) && !path.endsWith(QLatin1String(".ico"))) {
+        dialogs::message(this,
+                         QStringLiteral("The selected file is invalid.  I might have known you "
+                                        "right-handers can't do anything left."),
+                         QMessageBox::Warning, QStringLiteral("Mindprint"));
+        return;
+    }
+    const QImage picture = readPictureFile(path);
+    if (picture.isNull()) {
+        dialogs::message(this,
+                         QStringLiteral("Mindprint could not read this file as a picture:\n")
+                                 + path,
+                         QMessageBox::Warning, QStringLiteral("Mindprint"));
+        return;
+    }
+    imgpsych->setPixmap(QPixmap::fromImage(picture));
+}
+
+std::optional<QColor> frmwelcome::chooseColor()
+{
+    if (!cdbcolor) {
+        cdbcolor = new QColorDialog(this);
+        cdbcolor->setObjectName(QStringLiteral("cdbcolor"));
+        cdbcolor->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    cdbcolor->setCurrentColor(m_confirmedColor);
+    if (dialogs::exec(*cdbcolor) != QDialog::Accepted)
+        return std::nullopt;
+    m_confirmedColor = cdbcolor->currentColor().toRgb();
+    return m_confirmedColor;
+}
+
+void frmwelcome::Form_MouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    Timer3->stop();
+    dialogs::message(this,
+                     QStringLiteral("Easter Egg!  You get to pick your background color.  "
+                                    "Anything but white."),
+                     QMessageBox::NoIcon, QStringLiteral("Easter Egg 1"));
+    std::optional<QColor> color = chooseColor();
+    while (color && color->rgb() == QColor(Qt::white).rgb()) {
+        dialogs::message(this,
+                         QStringLiteral("I'm being kind here, but you've got to cooperate.  "
+                                        "NO WHITE!"),
+                         QMessageBox::Critical, QStringLiteral("No White"));
+        color = chooseColor();
+    }
+    // A cancelled choice applies nothing.
+    if (!color)
+        return;
+    setBackColor(*color);
+    frame.form<frmAn>().setBackColor(*color);
+    frame.form<frmanrea>().setBackColor(*color);
+    frame.form<frmProfile>().setBackColor(*color);
+    frame.form<frmabout>().setBackColor(*color);
+}
