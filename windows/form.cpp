@@ -37,18 +37,25 @@ bool Form::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
+        followFrame();
         frame.windowActivated(*this);
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        // The window manager's frame arrives after the window is shown.
-        if (m_centredMargins.isValid() && frameMargins() != m_centredMargins)
-            frame.frameMarginsChanged(*this);
+        followFrame();
         break;
     default:
         break;
     }
     return QWidget::event(event);
+}
+
+void Form::followFrame()
+{
+    // The window manager's frame becomes known after the window is shown,
+    // with a move of the window or only by the time it is activated.
+    if (m_centredMargins.isValid() && frameMargins() != m_centredMargins)
+        frame.frameMarginsChanged(*this);
 }
 
 void Form::paintEvent(QPaintEvent *event)

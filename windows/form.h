@@ -45,6 +45,8 @@ protected:
     Frame &frame;
 
 private:
+    void followFrame();
+
     QColor m_backColor = baseColor;
     QSize m_centredMargins{-1, -1};
 };

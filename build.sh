@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs what Mindprint needs from Debian's packages, builds it, and then
+# either starts it (./build.sh start) or runs all its tests (./build.sh test).
+set -eu
+cd "$(dirname "$0")"
+
+case "${1:-}" in
+start) packages="g++ make cmake qt6-base-dev fonts-ebgaramond" ;;
+test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool" ;;
+*)
+    echo "usage: $0 start|test" >&2
+    exit 2
+    ;;
+esac
+
+missing=""
+for package in $packages; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
+        || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+fi
+
+cmake -S . -B build
+cmake --build build --parallel "$(nproc)"
+
+if [ "$1" = start ]; then
+    exec ./build/mindprint
+fi
+exec tests/with-desktop.sh ctest --test-dir build --output-on-failure --timeout 600
