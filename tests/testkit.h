@@ -12,7 +12,10 @@
 #include "windows/frmanrea.h"
 #include "windows/frmwelcome.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -101,4 +104,73 @@ inline QColor colorAt(QWidget &widget, QPoint point)
     QWidget *window = widget.window();
     const QPoint at = widget.mapTo(window, point) * window->devicePixelRatioF();
     return window->grab().toImage().pixelColor(at);
+}
+
+// What a dialog showed the user, as the test answered it.
+struct Shown {
+    QString kind; // "message", "color" or "file"
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QColor preselected;
+    QStringList filters;
+};
+using Log = QList<Shown>;
+
+inline Shown describe(QDialog &dialog)
+{
+    Shown shown;
+    shown.title = dialog.windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+        shown.kind = "message";
+        shown.text = box->text();
+        shown.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            shown.buttons << button->text();
+    } else if (auto *colors = qobject_cast<QColorDialog *>(&dialog)) {
+        shown.kind = "color";
+        shown.preselected = colors->currentColor();
+    } else if (auto *files = qobject_cast<QFileDialog *>(&dialog)) {
+        shown.kind = "file";
+        shown.filters = files->nameFilters();
+    }
+    return shown;
+}
+
+// Answers to the next dialog: each records what it was shown.
+inline dialogs::Answer pressOk(Log &log)
+{
+    return [&log](QDialog &dialog) {
+        log << describe(dialog);
+        return int(QDialog::Accepted);
+    };
+}
+
+inline dialogs::Answer cancel(Log &log)
+{
+    return [&log](QDialog &dialog) {
+        log << describe(dialog);
+        return int(QDialog::Rejected);
+    };
+}
+
+inline dialogs::Answer pickColor(Log &log, QColor color)
+{
+    return [&log, color](QDialog &dialog) {
+        log << describe(dialog);
+        if (auto *colors = qobject_cast<QColorDialog *>(&dialog))
+            colors->setCurrentColor(color);
+        return int(QDialog::Accepted);
+    };
+}
+
+inline dialogs::Answer pickFile(Log &log, QString path)
+{
+    return [&log, path](QDialog &dialog) {
+        log << describe(dialog);
+        if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+            files->selectFile(path);
+        return int(QDialog::Accepted);
+    };
 }
