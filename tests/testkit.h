@@ -31,9 +31,12 @@ struct Run {
     Frame frame;
     QSignalSpy ended{&frame, &Frame::ended};
 
-    Run()
+    enum class Dialogs { Answered, Real };
+
+    explicit Run(Dialogs dialogs = Dialogs::Answered)
     {
-        dialogs::intercept();
+        if (dialogs == Dialogs::Answered)
+            dialogs::intercept();
         frame.start();
         settle();
     }
