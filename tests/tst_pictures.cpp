@@ -213,8 +213,10 @@ void Pictures::windowsBearTheirIcons()
     QVERIFY(same(run.reasons(), Art::GreenQuestion));
     QVERIFY(same(run.profile(), Art::ZigZag));
     QVERIFY(same(run.about(), Art::InfoBubble));
-    QVERIFY(!run.welcome().windowIcon().availableSizes().isEmpty());
-    QVERIFY(run.welcome().windowIcon().availableSizes().contains(QSize(16, 16)));
+    // Small uses get the drawing made for 16 pixels, not a shrunk one.
+    const QImage small = run.animals().windowIcon().pixmap(16).toImage();
+    QCOMPARE(small.size(), QSize(16, 16));
+    QVERIFY(small != catalogue::picture(Art::BigCat).scaled(16, 16).toImage());
 }
 
 QTEST_MAIN(Pictures)
