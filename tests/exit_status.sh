@@ -51,9 +51,10 @@ press_ctrl_q() { xdotool key --clearmodifiers ctrl+q; }
 close_from_window_manager() { xdotool key --clearmodifiers alt+F4; }
 # The don't-walk sign stands 263,91 to 321,136 inside the area below the menu bar.
 click_dont_walk() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    menu=$((HEIGHT - 150))
-    xdotool mousemove $((X + 292)) $((Y + menu + 113)) click 1
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "x=" $4 }
+        /Absolute upper-left Y/ { print "y=" $4 } /Height:/ { print "height=" $2 }')"
+    menu=$((height - 150))
+    xdotool mousemove $((x + 292)) $((y + menu + 113)) click 1
 }
 
 check "Ctrl+Q" press_ctrl_q
