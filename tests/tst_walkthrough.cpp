@@ -23,6 +23,8 @@ private slots:
     void cleanup() { QCOMPARE(dialogs::unexpected(), 0); }
 
     void startShowsOnlyTheCentredWelcomeWindow();
+    void resizingTheWelcomeWindowMovesNothing();
+    void aWindowLargerThanTheScreenIsPlacedAboveAndLeftOfIt();
     void beginLeadsToTheAnimals_data();
     void beginLeadsToTheAnimals();
     void everyExitEndsAtOnce_data();
@@ -57,6 +59,39 @@ void WalkThrough::startShowsOnlyTheCentredWelcomeWindow()
     QVERIFY(welcome.Timer3->isActive());
     QCOMPARE(colorAt(*welcome.background, {5, 140}), QColor(64, 0, 0));
     QCOMPARE(run.ended.count(), 0);
+}
+
+void WalkThrough::resizingTheWelcomeWindowMovesNothing()
+{
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    const auto places = [&] {
+        QList<QRect> rects;
+        for (QWidget *control : QList<QWidget *>{welcome.lblgreeting, welcome.imgpsych,
+                                                 welcome.imgnext1, welcome.imgcancel1})
+            rects << control->geometry();
+        return rects;
+    };
+    const QList<QRect> before = places();
+    for (QSize size : {QSize(900, 400), QSize(200, 80)}) {
+        welcome.resize(size);
+        Run::settle();
+        QCOMPARE(places(), before);
+    }
+    // The bare background grows with the window and still takes a click.
+    welcome.resize(900, 400);
+    Run::settle();
+    QTest::mouseClick(welcome.background, Qt::LeftButton, {}, QPoint(850, 300));
+    QVERIFY(!welcome.Timer3->isActive());
+}
+
+void WalkThrough::aWindowLargerThanTheScreenIsPlacedAboveAndLeftOfIt()
+{
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    welcome.resize(1480, 1224);
+    run.frame.centerOnScreen(welcome);
+    QCOMPARE(welcome.frameGeometry().topLeft(), QPoint(-100, -100));
 }
 
 void WalkThrough::beginLeadsToTheAnimals_data()
