@@ -1,11 +1,54 @@
 #include "widgets/picture.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// Screen readers see an image button as a button they can press, and a
+// plain picture as a graphic.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    PictureAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (role() == QAccessible::Button)
+            names << pressAction();
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && role() == QAccessible::Button && widget()->isVisible())
+            emit static_cast<Picture *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("ImageButton"))
+        return new PictureAccessible(widget, QAccessible::Button);
+    if (className == QLatin1String("Picture"))
+        return new PictureAccessible(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 Picture::Picture(QWidget *parent, const QString &name, const QPixmap &pixmap, const QRect &geometry)
     : QWidget(parent), m_pixmap(pixmap)
 {
+    static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(accessible);
     setObjectName(name);
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);

@@ -2,14 +2,27 @@
 
 #include "app/frame.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 
+namespace {
+// Assistive technology sees each of Mindprint's windows as a window.
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Form") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+} // namespace
+
 Form::Form(Frame &frame, const QString &name, const QString &caption) : frame(frame)
 {
+    static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(accessible);
     setObjectName(name);
     setWindowTitle(caption);
     setAccessibleName(caption);

@@ -23,7 +23,6 @@ frmProfile::frmProfile(Frame &frame)
             "In-depth analysis of your personality has revealed the following..."));
     lblprofile = makeLabel(this, QStringLiteral("lblprofile"), twips(630, 1365, 8310, 270),
                            garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, true);
-    lblprofile->setAccessibleName(QStringLiteral("Profile"));
 
     imgstop = new ImageButton(this, QStringLiteral("imgstop"), catalogue::picture(Art::Stop),
                               twips(4335, 6180, 720, 840),

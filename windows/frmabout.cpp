@@ -26,7 +26,6 @@ frmabout::frmabout(Frame &frame)
 
     lblabout = makeLabel(this, QStringLiteral("lblabout"), twips(930, 120, 3495, 2220),
                          garamond(9, true), Qt::AlignLeft | Qt::AlignTop, true);
-    lblabout->setAccessibleName(QStringLiteral("About Mindprint"));
 
     imgdoneabout = new ImageButton(this, QStringLiteral("imgdoneabout"),
                                    catalogue::picture(Art::LeftArrow), twips(2055, 2445, 495, 435),

@@ -30,8 +30,10 @@ frmwelcome::frmwelcome(Frame &frame)
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setAccessibleName(QStringLiteral("Menu bar"));
     mnuMenu = menuBar->addMenu(QStringLiteral("&Menu"));
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    mnuMenu->setAccessibleName(QStringLiteral("Menu"));
     const auto addEntry = [this](const char *name, const QString &caption) {
         QAction *action = mnuMenu->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -53,6 +55,7 @@ frmwelcome::frmwelcome(Frame &frame)
     // background grows with it and takes the background gestures.
     background = new QWidget(this);
     background->setObjectName(QStringLiteral("background"));
+    background->setAccessibleName(QStringLiteral("Background"));
     background->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
