@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 case "${1:-}" in
 start) packages="g++ make cmake qt6-base-dev fonts-ebgaramond" ;;
-test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool" ;;
+test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool dpkg-dev file desktop-file-utils appstream" ;;
 *)
     echo "usage: $0 start|test" >&2
     exit 2
