@@ -96,7 +96,10 @@ ImageButton::ImageButton(QWidget *parent, const QString &name, const QPixmap &pi
 void ImageButton::paintEvent(QPaintEvent *event)
 {
     Picture::paintEvent(event);
+    // Filled rather than stroked, so that at any scale the line reaches the edge.
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int w = width(), h = height();
+    for (const QRect &edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h),
+                              QRect(w - 1, 0, 1, h)})
+        painter.fillRect(edge, Qt::black);
 }
