@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray bmp(QColor color, QSize size = {35, 38})
@@ -84,10 +86,41 @@ QByteArray ico(const QList<QPair<int, QColor>> &entries)
 // A bitmap header declaring an enormous picture over a little data.
 QByteArray hugeBmp()
 {
-    QByteArray bytes = bmp(Qt::red, {100, 100});
+    QByteArray bytes = bmp(Qt::red, {120, 120});
     qToLittleEndian<qint32>(16000, bytes.data() + 18);
     qToLittleEndian<qint32>(16000, bytes.data() + 22);
     return bytes;
+}
+
+// An icon file whose one entry is a compressed 256-pixel picture.
+QByteArray icoWithPng()
+{
+    QImage image(256, 256, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QByteArray file;
+    put<quint16>(file, 0);
+    put<quint16>(file, 1);
+    put<quint16>(file, 1);
+    file.append(char(0)).append(char(0)).append(char(0)).append(char(0)); // 0 stands for 256
+    put<quint16>(file, 1);
+    put<quint16>(file, 32);
+    put<quint32>(file, quint32(picture.size()));
+    put<quint32>(file, 22);
+    return file + picture;
+}
+
+// An icon header announcing 65,535 entries, and nothing after it.
+QByteArray icoAnnouncingEntries()
+{
+    QByteArray file;
+    put<quint16>(file, 0);
+    put<quint16>(file, 1);
+    put<quint16>(file, 65535);
+    return file;
 }
 
 enum class Outcome { Replaced, Teased, Unreadable };
@@ -113,8 +146,8 @@ private slots:
     void choosingAFile();
     void theDialogAsksWithItsOwnTitleAndFilter();
     void cancellingChangesNothing();
-    void aFolderOrADeviceIsNoPicture_data();
-    void aFolderOrADeviceIsNoPicture();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
 };
 
 void PictureFile::choosingAFile_data()
@@ -151,6 +184,14 @@ void PictureFile::choosingAFile_data()
     QTest::newRow("icon cut short") << "short.ico"
                                     << ico({{16, Qt::blue}, {32, Qt::green}}).left(3000)
                                     << Outcome::Replaced << QColor(Qt::blue) << QSize(16, 16);
+    QTest::newRow("icon with a compressed 256-pixel entry")
+            << "large.ico" << icoWithPng() << Outcome::Replaced << QColor(Qt::darkCyan)
+            << QSize(256, 256);
+    QTest::newRow("icon announcing 65,535 entries, none present")
+            << "empty.ico" << icoAnnouncingEntries() << Outcome::Unreadable << unchanged << QSize();
+    QTest::newRow("larger than any picture needs")
+            << "vast.bmp" << bmp(Qt::blue) + QByteArray(9 * 1024 * 1024, '\0') << Outcome::Unreadable
+            << unchanged << QSize();
     QTest::newRow("icon with every entry cut short")
             << "broken.ico" << ico({{32, Qt::green}}).left(1000) << Outcome::Unreadable << unchanged
             << QSize();
@@ -240,25 +281,26 @@ void PictureFile::cancellingChangesNothing()
     QCOMPARE(colorAt(*picture, {17, 19}), QColor(Qt::yellow));
 }
 
-void PictureFile::aFolderOrADeviceIsNoPicture_data()
+void PictureFile::onlyARegularFileIsRead_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("folder") << "folder.ico";
+    QTest::newRow("link to a folder") << "tofolder.ico";
     QTest::newRow("missing") << "missing.bmp";
-    QTest::newRow("device") << "/dev/zero.bmp";
+    QTest::newRow("link to a device") << "zero.bmp";
+    QTest::newRow("pipe") << "pipe.bmp";
 }
 
-void PictureFile::aFolderOrADeviceIsNoPicture()
+void PictureFile::onlyARegularFileIsRead()
 {
     QFETCH(QString, path);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder.ico"));
-    if (path == "/dev/zero.bmp") {
-        path = dir.filePath("zero.bmp");
-        QVERIFY(QFile::link("/dev/zero", path));
-    } else {
-        path = dir.filePath(path);
-    }
+    QVERIFY(QFile::link(dir.filePath("folder.ico"), dir.filePath("tofolder.ico")));
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.bmp")));
+    // Opening a pipe with no writer would block: the loader must not try.
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe.bmp")).constData(), 0600), 0);
+    path = dir.filePath(path);
     Run run;
     const QImage hand = run.welcome().imgpsych->pixmap().toImage();
     Log log;

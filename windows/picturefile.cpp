@@ -77,7 +77,11 @@ QImage readPictureFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray bytes = file.read(maxFileBytes + 1);
+    return readPictureBytes(file.read(maxFileBytes + 1));
+}
+
+QImage readPictureBytes(QByteArray bytes)
+{
     if (bytes.isEmpty() || bytes.size() > maxFileBytes)
         return {};
 

@@ -9,3 +9,6 @@
 // far beyond what the picture needs. Of an icon with several sizes, the
 // largest is taken.
 QImage readPictureFile(const QString &path);
+
+// The same for a file's bytes, whatever they are.
+QImage readPictureBytes(QByteArray bytes);
