@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs what Mindprint needs from Debian's packages, builds it, and then
-# either starts it (./build.sh start) or runs all its tests (./build.sh test).
+# either starts it (./build.sh start) or runs all its checks (./build.sh test):
+# the tests, the tests under sanitizers, and the picture fuzzer.
 set -eu
 cd "$(dirname "$0")"
 
 case "${1:-}" in
 start) packages="g++ make cmake qt6-base-dev fonts-ebgaramond" ;;
-test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool dpkg-dev file desktop-file-utils appstream" ;;
+test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev" ;;
 *)
     echo "usage: $0 start|test" >&2
     exit 2
@@ -32,4 +33,4 @@ cmake --build build --parallel "$(nproc)"
 if [ "$1" = start ]; then
     exec ./build/mindprint
 fi
-exec tests/with-desktop.sh ctest --test-dir build --output-on-failure --timeout 600
+exec tests/with-desktop.sh tests/all.sh

@@ -66,8 +66,9 @@ void Desktop::aboutIsCentredWithItsFrame()
     QTimer::singleShot(0, [&] {
         frmabout &about = run.about();
         if (framed(about)) {
-            QTest::qWaitFor([&] { return about.frameGeometry().topLeft() == centredPosition(about); },
-                            10000);
+            // Where it ends up is compared below.
+            (void)QTest::qWaitFor(
+                    [&] { return about.frameGeometry().topLeft() == centredPosition(about); }, 10000);
             seen = about.frameGeometry().topLeft();
             wanted = centredPosition(about);
         }

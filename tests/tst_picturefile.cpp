@@ -192,6 +192,12 @@ void PictureFile::choosingAFile_data()
     QTest::newRow("larger than any picture needs")
             << "vast.bmp" << bmp(Qt::blue) + QByteArray(9 * 1024 * 1024, '\0') << Outcome::Unreadable
             << unchanged << QSize();
+    // Found by the fuzzer: later entries whose sizes overflowed the checks;
+    // the one sound entry, 8 pixels square, is shown.
+    QFile found(QFINDTESTDATA("fuzz/found/icon-entry-sizes-overflow.ico"));
+    QVERIFY(found.open(QIODevice::ReadOnly));
+    QTest::newRow("icon with absurd entry sizes") << "absurd.ico" << found.readAll()
+                                                  << Outcome::Replaced << QColor() << QSize(8, 8);
     QTest::newRow("icon with every entry cut short")
             << "broken.ico" << ico({{32, Qt::green}}).left(1000) << Outcome::Unreadable << unchanged
             << QSize();
@@ -225,8 +231,10 @@ void PictureFile::choosingAFile()
     QCOMPARE(picture->size(), QSize(35, 38));
     if (outcome == Outcome::Replaced) {
         QCOMPARE(picture->pixmap().size(), size);
-        QCOMPARE(colorAt(*picture, {0, 0}), seen);
-        QCOMPARE(colorAt(*picture, {34, 37}), seen);
+        if (seen.isValid()) {
+            QCOMPARE(colorAt(*picture, {0, 0}), seen);
+            QCOMPARE(colorAt(*picture, {34, 37}), seen);
+        }
         return;
     }
     QCOMPARE(picture->pixmap().toImage(), before);

@@ -63,7 +63,8 @@ void RealDialogs::fileDialogListsBothKindsAndReplacesThePicture()
         filterLabel = dialog->findChild<QComboBox *>("fileTypeCombo")->currentText();
         dialog->setDirectory(dir.path());
         auto *list = dialog->findChild<QListView *>("listView");
-        QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 10000);
+        // The folder is listed in the background; what it lists is compared below.
+        (void)QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 10000);
         for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
             listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
         dialog->findChild<QLineEdit *>("fileNameEdit")->setText("a.bmp");

@@ -43,6 +43,9 @@ bool bitmapComplete(const QByteArray &bytes, qsizetype start, bool fileHeader)
         bitCount = le16(bytes, info + 14);
         compression = le32(bytes, info + 16);
     }
+    // Sizes no small picture has would only overflow the sums below.
+    if (width <= 0 || width > 65535 || height > 65535 || bitCount == 0 || bitCount > 64)
+        return false;
     if (compression != 0 && compression != 3)
         return true; // run-length data has no fixed size to check
     if (!fileHeader)

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Every check of Mindprint, from the source folder, on the X server that
+# tests/with-desktop.sh provides: the tests; the same tests built with the
+# address and undefined-behaviour sanitizers; and a bounded run of the
+# picture loader's fuzzer from its seed pictures.
+set -eu
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+ctest --test-dir build --output-on-failure --timeout 600
+
+cmake --preset sanitize
+cmake --build --preset sanitize --parallel "$jobs"
+ctest --preset sanitize
+
+cmake --preset fuzz
+cmake --build --preset fuzz --parallel "$jobs"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+build-fuzz/tests/fuzz/fuzz_picture -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" tests/fuzz/corpus
