@@ -11,26 +11,26 @@
 
 namespace {
 
-QByteArray bmp(QColor color, QSize size = {35, 38})
+// A picture of one colour, in a file format's bytes.
+QByteArray encoded(QColor color, QSize size, const char *format)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
 }
 
-QByteArray png(QColor color)
+QByteArray bmp(QColor color, QSize size = {35, 38})
 {
-    QImage image(20, 20, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return encoded(color, size, "BMP");
+}
+
+QByteArray png(QColor color, QSize size = {20, 20})
+{
+    return encoded(color, size, "PNG");
 }
 
 template <class T> void put(QByteArray &bytes, T value)
@@ -95,12 +95,7 @@ QByteArray hugeBmp()
 // An icon file whose one entry is a compressed 256-pixel picture.
 QByteArray icoWithPng()
 {
-    QImage image(256, 256, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray picture;
-    QBuffer buffer(&picture);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray picture = png(Qt::darkCyan, {256, 256});
     QByteArray file;
     put<quint16>(file, 0);
     put<quint16>(file, 1);
