@@ -1,6 +1,8 @@
 #include "widgets/catalogue.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QPixmapCache>
 
 namespace {
 
@@ -22,32 +24,47 @@ QString resourceName(Art art)
     Q_UNREACHABLE();
 }
 
+// Every drawing is XPM: naming the format spares the readers of all other
+// formats being loaded to guess it. Decoded once, then kept in Qt's cache.
+QPixmap load(const QString &name)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(name, &pixmap))
+        return pixmap;
+    QImageReader reader(QStringLiteral(":/%1.xpm").arg(name), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    pixmap = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(name, pixmap);
+    return pixmap;
+}
+
 } // namespace
 
 namespace catalogue {
 
 QPixmap picture(Art art)
 {
-    return QPixmap(QStringLiteral(":/%1.xpm").arg(resourceName(art)));
+    return load(resourceName(art));
 }
 
 QIcon icon(Art art)
 {
     QIcon icon;
-    const QString small = QStringLiteral(":/%116.xpm").arg(resourceName(art));
-    if (QFile::exists(small))
-        icon.addFile(small, QSize(16, 16));
+    const QString small = resourceName(art) + QStringLiteral("16");
+    if (QFile::exists(QStringLiteral(":/%1.xpm").arg(small)))
+        icon.addPixmap(load(small));
     icon.addPixmap(picture(art));
     return icon;
 }
 
 QCursor cursor(Pointer pointer)
 {
+    // The hot spots: the mouse's nose and the cone's tip.
     switch (pointer) {
     case Pointer::Mouse:
-        return QCursor(QPixmap(QStringLiteral(":/mousecursor.xpm")), 1, 1);
+        return QCursor(load(QStringLiteral("mousecursor")), 1, 1);
     case Pointer::TrafficCone:
-        return QCursor(QPixmap(QStringLiteral(":/trafficcone.xpm")), 15, 1);
+        return QCursor(load(QStringLiteral("trafficcone")), 15, 1);
     }
     Q_UNREACHABLE();
 }

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -97,8 +98,16 @@ QRect twips(int left, int top, int width, int height)
 
 QFont garamond(qreal points, bool bold, bool italic)
 {
+    // Asking only for a face that is there spares a fallback search per font.
+    static const QStringList families = [] {
+        QStringList present;
+        for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond")})
+            if (QFontDatabase::hasFamily(family))
+                present << family;
+        return present.isEmpty() ? QStringList{QStringLiteral("serif")} : present;
+    }();
     QFont font;
-    font.setFamilies({QStringLiteral("Garamond"), QStringLiteral("EB Garamond")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
