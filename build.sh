@@ -5,9 +5,15 @@
 set -eu
 cd "$(dirname "$0")"
 
-case "${1:-}" in
+mode=${1:-}
+case "$mode" in
 start) packages="g++ make cmake qt6-base-dev fonts-ebgaramond" ;;
 test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev" ;;
+packages)
+    # Used by other scripts of Mindprint's: install these, nothing more.
+    shift
+    packages="$*"
+    ;;
 *)
     echo "usage: $0 start|test" >&2
     exit 2
@@ -27,10 +33,12 @@ if [ -n "$missing" ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
 
+[ "$mode" = packages ] && exit 0
+
 cmake -S . -B build
 cmake --build build --parallel "$(nproc)"
 
-if [ "$1" = start ]; then
+if [ "$mode" = start ]; then
     exec ./build/mindprint
 fi
 exec tests/with-desktop.sh tests/all.sh

@@ -111,11 +111,6 @@ void Frame::centerOnScreen(Form &window)
     window.keepCentredWith(window.frameMargins());
 }
 
-void Frame::frameMarginsChanged(Form &window)
-{
-    centerOnScreen(window);
-}
-
 void Frame::endApplication()
 {
     if (m_ended)

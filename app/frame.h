@@ -38,11 +38,8 @@ public:
     void centerOnScreen(Form &window);
     void endApplication();
 
-    bool hasEnded() const { return m_ended; }
-
-    // Called by the windows themselves.
+    // Called by a window when the platform reports it active.
     void windowActivated(Form &window);
-    void frameMarginsChanged(Form &window);
 
 signals:
     // Every window is closed; the process should stop now.

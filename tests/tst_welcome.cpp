@@ -15,6 +15,14 @@ void pressOnBackground(Run &run, Qt::MouseButton button)
     Run::settle();
 }
 
+// The whole colour choice, answered with one colour.
+void chooseColour(Run &run, Log &log, QColor color)
+{
+    dialogs::answerNext(pressOk(log));
+    dialogs::answerNext(pickColor(log, color));
+    pressOnBackground(run, Qt::RightButton);
+}
+
 // Gives the next tick this number and lets it tick.
 void tick(Run &run, double r)
 {
@@ -268,9 +276,7 @@ void Welcome::colourDialogOffersTheLastColour()
 {
     Run run;
     Log log;
-    dialogs::answerNext(pressOk(log));
-    dialogs::answerNext(pickColor(log, QColor(10, 20, 30)));
-    pressOnBackground(run, Qt::RightButton);
+    chooseColour(run, log, QColor(10, 20, 30));
     dialogs::answerNext(pressOk(log));
     dialogs::answerNext([&](QDialog &dialog) {
         // The user tries red, then thinks better of it.
@@ -304,9 +310,7 @@ void Welcome::afterAChoiceTheMenuEntryRestoresTheBaseColour()
 {
     Run run;
     Log log;
-    dialogs::answerNext(pressOk(log));
-    dialogs::answerNext(pickColor(log, QColor(0, 0, 255)));
-    pressOnBackground(run, Qt::RightButton);
+    chooseColour(run, log, QColor(0, 0, 255));
     frmwelcome &welcome = run.welcome();
     QVERIFY(welcome.mnuflashcolor->isChecked());
 
@@ -380,9 +384,7 @@ void Welcome::aboutTakesTheChosenColourOnlyUntilItsFirstClose()
 {
     Run run;
     Log log;
-    dialogs::answerNext(pressOk(log));
-    dialogs::answerNext(pickColor(log, QColor(0, 128, 0)));
-    pressOnBackground(run, Qt::RightButton);
+    chooseColour(run, log, QColor(0, 128, 0));
     QList<QColor> colors;
     for (int i = 0; i < 2; ++i)
         openAbout(run, [&](frmabout &about) {

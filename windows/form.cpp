@@ -69,7 +69,7 @@ void Form::followFrame()
     // The window manager's frame becomes known after the window is shown,
     // with a move of the window or only by the time it is activated.
     if (m_centredMargins.isValid() && frameMargins() != m_centredMargins)
-        frame.frameMarginsChanged(*this);
+        frame.centerOnScreen(*this);
 }
 
 void Form::paintEvent(QPaintEvent *event)
