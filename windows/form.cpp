@@ -31,6 +31,8 @@ Form::Form(Frame &frame, const QString &name, const QString &caption) : frame(fr
 
 void Form::setBackColor(const QColor &color)
 {
+    if (color == m_backColor)
+        return;
     m_backColor = color;
     update();
 }

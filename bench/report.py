@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Summarises one run of bench/run.sh: medians, ranges and the ratios
+Mindprint/bare, checked against Mindprint's targets, plus a plot.
+
+    report.py RAW RESULTS_FOLDER
+"""
+
+import os
+import shlex
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+
+def parse(path):
+    runs, inprocess, notes = [], {}, []
+    with open(path, encoding="utf-8") as raw:
+        for line in raw:
+            line = line.strip()
+            if not line:
+                continue
+            if line.startswith("#"):
+                notes.append(line)
+                continue
+            fields = dict(
+                item.split("=", 1) for item in shlex.split(line) if "=" in item)
+            if "inprocess" in fields:
+                inprocess[fields["inprocess"]] = fields
+            elif "mode" in fields:
+                runs.append(fields)
+    return runs, inprocess, notes
+
+
+def values(runs, phase, label, key):
+    return [float(r[key]) for r in runs
+            if r.get("phase") == phase and r.get("label") == label
+            and r.get("status") == "ok" and key in r]
+
+
+def paired_ratios(runs, phase, key):
+    by_round = {}
+    for r in runs:
+        if r.get("phase") == phase and r.get("status") == "ok" and key in r:
+            by_round.setdefault(r["round"], {})[r["label"]] = float(r[key])
+    return [p["mindprint"] / p["bare"] for p in by_round.values()
+            if "mindprint" in p and "bare" in p and p["bare"] > 0]
+
+
+def spread(numbers, digits):
+    if not numbers:
+        return "n/a"
+    return (f"{statistics.median(numbers):.{digits}f} "
+            f"[{min(numbers):.{digits}f}-{max(numbers):.{digits}f}]")
+
+
+def verdict(ratio, limit):
+    return "met" if ratio <= limit else "MISSED"
+
+
+def main():
+    raw_path, results = sys.argv[1], sys.argv[2]
+    runs, inprocess, notes = parse(raw_path)
+    out = []
+    say = out.append
+
+    for note in notes:
+        say(note)
+    say("")
+    say("Median [min-max] over the measured rounds; ratio = median Mindprint / "
+        "median bare (paired = median [min-max] of the per-round ratios).")
+    rows = [
+        ("startup", "map_ms", "exec to first map, ms", 1, None),
+        ("startup", "paint_ms", "exec to first paint, ms", 1, 1.10),
+        ("startup", "cpu_paint_ms", "CPU to first paint, ms", 1, None),
+        ("startup", "peak_rss_kb", "peak RSS (ru_maxrss), KB", 0, 1.10),
+        ("idle", "idle_cpu_ms", "idle CPU /proc stat, ms", 0, 1.5),
+        ("idle", "idle_cpu_clock_ms", "idle CPU exact clock, ms", 1, None),
+        ("idle", "idle_paints", "idle paints", 0, None),
+        ("idle", "rss_kb", "steady RSS (VmRSS), KB", 0, None),
+    ]
+    verdicts = []
+    for phase, key, title, digits, limit in rows:
+        mine = values(runs, phase, "mindprint", key)
+        bare = values(runs, phase, "bare", key)
+        if not mine or not bare:
+            say(f"{title:28} no data")
+            continue
+        floor = statistics.median(bare)
+        ratio = statistics.median(mine) / floor if floor > 0 else float("inf")
+        paired = paired_ratios(runs, phase, key)
+        line = (f"{title:28} Mindprint {spread(mine, digits):26} bare "
+                f"{spread(bare, digits):26} ratio {ratio:.3f}  paired "
+                f"{spread(paired, 3)}  n={len(mine)}/{len(bare)}")
+        if limit is not None:
+            line += f"  target <= {limit:.2f}: {verdict(ratio, limit)}"
+            verdicts.append((title, verdict(ratio, limit)))
+        say(line)
+
+    profile = inprocess.get("profile")
+    if profile:
+        ratio = float(profile["ratio"])
+        say("")
+        say(f"profile of {profile['text_chars']} characters, {profile['font']}, "
+            f"{profile['width_px']} px, median of {profile['reps']}:")
+        say(f"  Form_Activate {float(profile['activate_ms']):.1f} ms "
+            f"[{float(profile['activate_min_ms']):.1f}-{float(profile['activate_max_ms']):.1f}]"
+            f", floor (one QLabel setText + heightForWidth) "
+            f"{float(profile['floor_ms']):.1f} ms "
+            f"[{float(profile['floor_min_ms']):.1f}-{float(profile['floor_max_ms']):.1f}]"
+            f", ratio {ratio:.3f}  target <= 2.00: {verdict(ratio, 2.0)}")
+        verdicts.append(("profile", verdict(ratio, 2.0)))
+        say(f"  whole move to the painted profile {float(profile['move_ms']):.1f} ms, "
+            f"floor shown and painted {float(profile['floor_move_ms']):.1f} ms, ratio "
+            f"{float(profile['move_ratio']):.3f}; cold first move "
+            f"{float(profile['first_move_ms']):.1f} ms")
+        say(f"  layouts of the long text: Form_Activate {profile['layouts_activate']}, "
+            f"floor {profile['layouts_floor']}; whole move {profile['layouts_move']} + "
+            f"{profile['paints_move']} in paint, floor {profile['layouts_floor_move']} + "
+            f"{profile['paints_floor_move']} in paint")
+    memory = inprocess.get("memory")
+    if memory:
+        ticks = int(memory["ticks_growth_kb"])
+        abouts = int(memory["abouts_growth_kb"])
+        say("")
+        say(f"RSS: start {memory['rss_start_kb']} KB, after {memory['ticks']} ticks "
+            f"{memory['rss_ticks_kb']} KB (+{ticks}), after {memory['abouts']} About "
+            f"openings {memory['rss_abouts_kb']} KB (+{abouts}; +"
+            f"{memory['abouts_growth_after_first_kb']} after the first; "
+            f"{memory['about_destroyed']} windows destroyed)")
+        ok = "met" if max(ticks, abouts) < 1024 else "MISSED"
+        say(f"  growth under 1 MB: {ok}")
+        verdicts.append(("RSS growth", ok))
+    say("")
+    say("targets: " + ", ".join(f"{t}: {v}" for t, v in verdicts))
+
+    text = "\n".join(out) + "\n"
+    sys.stdout.write(text)
+    with open(os.path.join(results, "summary.txt"), "w", encoding="utf-8") as summary:
+        summary.write(text)
+    plot(runs, results)
+
+
+def plot(runs, results):
+    if not shutil.which("gnuplot"):
+        print("gnuplot is missing: no plot")
+        return
+    panels = [
+        ("startup", "paint_ms", "exec to first paint (ms)"),
+        ("startup", "cpu_paint_ms", "CPU to first paint (ms)"),
+        ("startup", "peak_rss_kb", "peak RSS (KB)"),
+        ("idle", "idle_cpu_clock_ms", "idle CPU over the idle run (ms)"),
+    ]
+    with tempfile.TemporaryDirectory() as folder:
+        script = ["set terminal pngcairo size 1400,1000 font 'sans,10'",
+                  f"set output '{os.path.join(results, 'latest.png')}'",
+                  "set multiplot layout 2,2 title 'Mindprint against the bare Qt window, "
+                  "paired rounds of one run'",
+                  "set key top left", "set grid", "set xlabel 'round'", "set xtics 1",
+                  "set yrange [0:*]"]
+        for n, (phase, key, title) in enumerate(panels):
+            data = os.path.join(folder, f"{n}.dat")
+            by_round = {}
+            for r in runs:
+                if r.get("phase") == phase and r.get("status") == "ok" and key in r:
+                    by_round.setdefault(int(r["round"]), {})[r["label"]] = r[key]
+            with open(data, "w", encoding="utf-8") as f:
+                for rnd in sorted(by_round):
+                    pair = by_round[rnd]
+                    f.write(f"{rnd} {pair.get('mindprint', 'NaN')} {pair.get('bare', 'NaN')}\n")
+            script += [f"set title '{title}'",
+                       f"plot '{data}' using 1:2 with linespoints title 'Mindprint', "
+                       f"'{data}' using 1:3 with linespoints title 'bare'"]
+        script.append("unset multiplot")
+        gp = os.path.join(folder, "plot.gp")
+        with open(gp, "w", encoding="utf-8") as f:
+            f.write("\n".join(script) + "\n")
+        subprocess.run(["gnuplot", gp], check=True)
+    print(f"plot: {os.path.join(results, 'latest.png')}")
+
+
+if __name__ == "__main__":
+    main()
