@@ -37,6 +37,8 @@ for size in 16 32 48 64 128 256; do
     [ "$(od --endian=big -An -tu4 -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] \
         || { echo "FAIL: the $size pixel icon has another size"; exit 1; }
 done
+grep -q '<release version="1.00"' "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || { echo "FAIL: the metainfo names another release"; exit 1; }
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 
