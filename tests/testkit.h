@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // One run of Mindprint, started as the program starts it; dialogs are
@@ -142,39 +143,40 @@ inline Shown describe(QDialog &dialog)
     return shown;
 }
 
-// Answers to the next dialog: each records what it was shown.
+// Answers to the next dialog: each records what it was shown, acts on the
+// dialog as the user would, and closes it with the given result.
+inline dialogs::Answer answer(Log &log, int result, std::function<void(QDialog &)> act = {})
+{
+    return [&log, result, act](QDialog &dialog) {
+        log << describe(dialog);
+        if (act)
+            act(dialog);
+        return result;
+    };
+}
+
 inline dialogs::Answer pressOk(Log &log)
 {
-    return [&log](QDialog &dialog) {
-        log << describe(dialog);
-        return int(QDialog::Accepted);
-    };
+    return answer(log, QDialog::Accepted);
 }
 
 inline dialogs::Answer cancel(Log &log)
 {
-    return [&log](QDialog &dialog) {
-        log << describe(dialog);
-        return int(QDialog::Rejected);
-    };
+    return answer(log, QDialog::Rejected);
 }
 
 inline dialogs::Answer pickColor(Log &log, QColor color)
 {
-    return [&log, color](QDialog &dialog) {
-        log << describe(dialog);
+    return answer(log, QDialog::Accepted, [color](QDialog &dialog) {
         if (auto *colors = qobject_cast<QColorDialog *>(&dialog))
             colors->setCurrentColor(color);
-        return int(QDialog::Accepted);
-    };
+    });
 }
 
 inline dialogs::Answer pickFile(Log &log, QString path)
 {
-    return [&log, path](QDialog &dialog) {
-        log << describe(dialog);
+    return answer(log, QDialog::Accepted, [path](QDialog &dialog) {
         if (auto *files = qobject_cast<QFileDialog *>(&dialog))
             files->selectFile(path);
-        return int(QDialog::Accepted);
-    };
+    });
 }

@@ -278,12 +278,10 @@ void Welcome::colourDialogOffersTheLastColour()
     Log log;
     chooseColour(run, log, QColor(10, 20, 30));
     dialogs::answerNext(pressOk(log));
-    dialogs::answerNext([&](QDialog &dialog) {
-        // The user tries red, then thinks better of it.
-        const int result = cancel(log)(dialog);
+    // The user tries red, then thinks better of it.
+    dialogs::answerNext(answer(log, QDialog::Rejected, [](QDialog &dialog) {
         qobject_cast<QColorDialog *>(&dialog)->setCurrentColor(Qt::red);
-        return result;
-    });
+    }));
     pressOnBackground(run, Qt::RightButton);
     dialogs::answerNext(pressOk(log));
     dialogs::answerNext(cancel(log));
