@@ -38,6 +38,8 @@ private slots:
     void reasonBoxesTakeEnterAndPassOnTab();
     void backReturnsToTheAnimalsWithEverythingSelected();
     void afterBackEveryActivationRefreshesTheReasons();
+    void aLateActivationKeepsTheAnimalsSelected_data();
+    void aLateActivationKeepsTheAnimalsSelected();
     void returningFromAnotherProgramRunsNoActivation();
     void profileReadsTheAnswersBack();
     void profileKeepsItsWidthAndGrowsDownwards();
@@ -374,6 +376,50 @@ void WalkThrough::afterBackEveryActivationRefreshesTheReasons()
         QVERIFY(an.txtan1->hasFocus());
         rea.txtanrea2->moveCursor(QTextCursor::End);
     }
+}
+
+void WalkThrough::aLateActivationKeepsTheAnimalsSelected_data()
+{
+    QTest::addColumn<QTestEventList>("select");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("animal");
+
+    QTest::newRow("the whole animal, as the back sign selects it")
+            << QTestEventList() << "lion" << "lion";
+    QTestEventList lastTwo;
+    lastTwo.addKeyClick(Qt::Key_End);
+    lastTwo.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    lastTwo.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    QTest::newRow("part of it, selected by the user") << lastTwo << "ow" << "cow";
+}
+
+void WalkThrough::aLateActivationKeepsTheAnimalsSelected()
+{
+    QFETCH(QTestEventList, select);
+    QFETCH(QString, typed);
+    QFETCH(QString, animal);
+    Run run;
+    run.reachReasons("cat", "dog", "owl");
+    frmanrea &rea = run.reasons();
+    frmAn &an = run.animals();
+    Run::click(rea.imgback1);
+    select.simulate(an.txtan1);
+    const QString selected = an.txtan1->selectedText();
+
+    // On a busy desktop the window manager's activation of the window that
+    // was clicked arrives after the animals window's, and then the animals
+    // window is activated once more.
+    activate(rea);
+    QVERIFY(rea.txtanrea1->hasFocus());
+    activate(an);
+    QVERIFY(an.txtan1->hasFocus());
+    QCOMPARE(an.txtan1->selectedText(), selected);
+    QCOMPARE(an.txtan2->selectedText(), "dog");
+    QTest::keyClicks(an.txtan1, typed);
+    QCOMPARE(an.txtan1->text(), animal);
+    QTest::keyClick(an.txtan1, Qt::Key_Tab);
+    QTest::keyClicks(an.txtan2, "elk");
+    QCOMPARE(an.txtan2->text(), "elk");
 }
 
 void WalkThrough::returningFromAnotherProgramRunsNoActivation()

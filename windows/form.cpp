@@ -147,9 +147,42 @@ template <class Box> void paintBox(Box *box, const QString &name, const QRect &g
 }
 } // namespace
 
+namespace {
+// A line edit that keeps its selection while it does not have the focus, as
+// the multi-line boxes do. Qt's drops it on most ways of losing the focus and,
+// in the boxes without the focus, whenever the window is activated; a window
+// manager that is late with an activation does both just after a handler has
+// selected the animals for retyping.
+class LineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // Qt's line edit answers an activation only by dropping the selection.
+        if (event->type() == QEvent::WindowActivate)
+            return QWidget::event(event);
+        return QLineEdit::event(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        const int cursor = cursorPosition();
+        const int anchor = !hasSelectedText()   ? cursor
+                : cursor == selectionStart()    ? selectionEnd()
+                                                : selectionStart();
+        QLineEdit::focusOutEvent(event);
+        if (anchor != cursor && !hasSelectedText())
+            setSelection(anchor, cursor - anchor);
+    }
+};
+} // namespace
+
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new LineEdit(parent);
     paintBox(box, name, geometry);
     box->setAlignment(Qt::AlignCenter);
     return box;
