@@ -18,7 +18,8 @@ Frame::Frame()
 
 Frame::~Frame()
 {
-    // The About window may still be waiting to be discarded.
+    // The About window is the welcome window's dialog: discard it first, so
+    // that the welcome window does not discard it a second time.
     std::get<std::unique_ptr<frmabout>>(m_windows).reset();
 }
 

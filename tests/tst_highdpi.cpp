@@ -46,7 +46,7 @@ void HighDpi::windowsAndSignsGrowWithTheScale()
         QCOMPARE(shot.size(), (QSizeF(window->size()) * s).toSize());
         for (const auto &[name, rect] : expected) {
             auto *button = window->findChild<ImageButton *>(name);
-            if (!button)
+            if (!button || button->window() != window)
                 continue;
             button->show();
             const QImage again = window->grab().toImage();

@@ -34,7 +34,10 @@ QList<ImageButton *> imageButtons(Run &run)
     QList<ImageButton *> buttons;
     for (Form *window : std::initializer_list<Form *>{&run.welcome(), &run.animals(), &run.reasons(),
                                                        &run.profile(), &run.about()})
-        buttons << window->findChildren<ImageButton *>();
+        for (ImageButton *button : window->findChildren<ImageButton *>())
+            // The About window is the welcome window's dialog, and so its child.
+            if (button->window() == window)
+                buttons << button;
     return buttons;
 }
 

@@ -20,7 +20,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 }
 } // namespace
 
-Form::Form(Frame &frame, const QString &name, const QString &caption) : frame(frame)
+Form::Form(Frame &frame, const QString &name, const QString &caption, QWidget *owner)
+    : QWidget(owner, owner ? Qt::Dialog : Qt::Window), frame(frame)
 {
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
@@ -39,7 +40,7 @@ void Form::setBackColor(const QColor &color)
 
 void Form::setFixedClientSize(int width, int height)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    setWindowFlags(windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(width), twips(height));
 }

@@ -17,7 +17,9 @@ class Form : public QWidget
 public:
     static constexpr QColor baseColor{64, 0, 0};
 
-    Form(Frame &frame, const QString &name, const QString &caption);
+    // A window with an owner is its dialog: it stays above it, and the
+    // desktop hands the keyboard back to it rather than to the owner.
+    Form(Frame &frame, const QString &name, const QString &caption, QWidget *owner = nullptr);
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

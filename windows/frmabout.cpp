@@ -4,12 +4,14 @@
 #include "settings.h"
 #include "widgets/catalogue.h"
 #include "widgets/picture.h"
+#include "windows/frmwelcome.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 
 frmabout::frmabout(Frame &frame)
-    : Form(frame, QStringLiteral("frmabout"), QStringLiteral("About Mindprint..."))
+    : Form(frame, QStringLiteral("frmabout"), QStringLiteral("About Mindprint..."),
+           &frame.form<frmwelcome>())
 {
     setWindowIcon(catalogue::icon(Art::InfoBubble));
     setFont(garamond(14.25, true));
