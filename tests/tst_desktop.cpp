@@ -1,12 +1,100 @@
-// Mindprint under a real X server and window manager: centring with the
-// window manager's frame, and activation that the window manager delivers.
+// Mindprint on a real desktop: under an X11 window manager, natively under a
+// Wayland compositor, and through its X server. The user's clicks and keys
+// reach Mindprint through the desktop; what only X11 can do (placing windows,
+// bringing one forward from the program) is checked only there.
 
+#include "glass.h"
 #include "testkit.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <deque>
+
 namespace {
+
+// A desktop may be slow to hand over the keyboard (a compositor animates
+// closing windows) and a busy machine slower still.
+constexpr int patience = 30000;
+
+// Colours that nothing else on the screen shows, one for each window, so
+// that the windows can be found where the compositor put them.
+const QColor welcomeColor(23, 181, 97);
+const QColor animalsColor(181, 23, 97);
+const QColor reasonsColor(97, 23, 181);
+const QColor profileColor(23, 97, 181);
+const QColor aboutColor(181, 97, 23);
+
+// A run whose windows show those colours; the welcome window is still.
+struct OnScreen : Run {
+    explicit OnScreen(Dialogs dialogs = Dialogs::Answered) : Run(dialogs)
+    {
+        welcome().Timer3->stop();
+        welcome().setBackColor(welcomeColor);
+        animals().setBackColor(animalsColor);
+        reasons().setBackColor(reasonsColor);
+        profile().setBackColor(profileColor);
+    }
+
+    static QColor colorOf(QWidget &widget)
+    {
+        return static_cast<Form *>(widget.window())->backColor();
+    }
+
+    // The user's click on a control, through the desktop.
+    static bool click(QWidget *widget, const QString &button = "1")
+    {
+        return glass::click(*widget, colorOf(*widget), button);
+    }
+};
+
+// The desktop answers a click or a key some time after it is sent.
+bool active(QWidget &window)
+{
+    return QTest::qWaitFor([&] { return window.isActiveWindow(); }, patience);
+}
+
+// Steps of the user's that wait for something to appear, such as a dialog,
+// each taken once it is there, from whatever event loop runs at the time.
+class Steps : public QObject
+{
+public:
+    void then(std::function<bool()> ready, std::function<void()> act)
+    {
+        m_steps.push_back({std::move(ready), std::move(act)});
+    }
+    void start()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_busy || m_steps.empty() || !m_steps.front().ready())
+                return;
+            m_busy = true;
+            const Step step = m_steps.front();
+            m_steps.pop_front();
+            step.act();
+            m_busy = false;
+        });
+        m_timer.start(20);
+    }
+    bool done() const { return m_steps.empty() && !m_busy; }
+
+private:
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    std::deque<Step> m_steps;
+    QTimer m_timer;
+    bool m_busy = false;
+};
+
+template <class T> T *modal()
+{
+    QWidget *widget = QApplication::activeModalWidget();
+    return widget && widget->isActiveWindow() ? qobject_cast<T *>(widget) : nullptr;
+}
 
 // Waits, within a bound, until the window manager has framed the window.
 bool framed(QWidget &window)
@@ -36,10 +124,22 @@ private slots:
     void everyWindowIsCentredWithItsFrame();
     void aboutIsCentredWithItsFrame();
     void windowManagerActivationRefreshesTheReasons();
+    void walkWithTheBackSignAndRetyping();
+    void aboutStaysAboveTheBlockedWelcomeWindow();
+    void dialogsAreAnsweredOnTheDesktop();
+    void everyWayOutEnds_data();
+    void everyWayOutEnds();
 };
+
+// Placement and bringing a window forward from the program are X11's alone.
+#define ONLY_ON_X11                                                                               \
+    if (glass::composited())                                                                      \
+        QSKIP("The compositor places the windows, reports no frame and lets no program "          \
+              "bring its window forward");
 
 void Desktop::everyWindowIsCentredWithItsFrame()
 {
+    ONLY_ON_X11
     Run run;
     QVERIFY(framed(run.welcome()));
     QTRY_COMPARE_WITH_TIMEOUT(run.welcome().frameGeometry().topLeft(),
@@ -58,6 +158,7 @@ void Desktop::everyWindowIsCentredWithItsFrame()
 
 void Desktop::aboutIsCentredWithItsFrame()
 {
+    ONLY_ON_X11
     Run run;
     QVERIFY(framed(run.welcome()));
     QPoint seen, wanted;
@@ -85,6 +186,7 @@ void Desktop::aboutIsCentredWithItsFrame()
 
 void Desktop::windowManagerActivationRefreshesTheReasons()
 {
+    ONLY_ON_X11
     Run run;
     run.reachReasons("cat", "dog", "owl");
     frmanrea &rea = run.reasons();
@@ -112,6 +214,143 @@ void Desktop::windowManagerActivationRefreshesTheReasons()
     QTest::keyClicks(QApplication::focusWidget(), "sly");
     QCOMPARE(rea.txtanrea1->toPlainText(), "sly");
     QCOMPARE(rea.txtanrea2->textCursor().selectedText(), "loyal");
+}
+
+void Desktop::walkWithTheBackSignAndRetyping()
+{
+    OnScreen run;
+    frmwelcome &welcome = run.welcome();
+    frmAn &an = run.animals();
+    frmanrea &rea = run.reasons();
+    QVERIFY(active(welcome));
+    QVERIFY(run.click(welcome.imgnext1));
+    QVERIFY(active(an));
+    QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), patience);
+    QVERIFY(glass::type("cat\tdog\towl"));
+    QTRY_VERIFY_WITH_TIMEOUT(an.imgnext2->isVisible(), patience);
+    QCOMPARE(an.txtan2->text(), "dog");
+
+    QVERIFY(run.click(an.imgnext2));
+    QVERIFY(active(rea));
+    QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
+    QCOMPARE(rea.lblanrea1->text(), "Why is the cat your most favourite animal?");
+    QVERIFY(glass::type("sleek\tloyal\twise"));
+    QTRY_VERIFY_WITH_TIMEOUT(rea.imgnext3->isVisible(), patience);
+
+    // Back to the animals: typing replaces the first one, however late the
+    // desktop is with its activations.
+    QVERIFY(run.click(rea.imgback1));
+    QVERIFY(active(an));
+    QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), patience);
+    QVERIFY(glass::type("lion"));
+    QTRY_COMPARE_WITH_TIMEOUT(an.txtan1->text(), QString("lion"), patience);
+    QCOMPARE(an.txtan2->selectedText(), "dog");
+
+    QVERIFY(run.click(an.imgnext2));
+    QVERIFY(active(rea));
+    QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(),
+                              QString("Why is the lion your most favourite animal?"), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
+    QVERIFY(glass::type("proud"));
+    QTRY_COMPARE_WITH_TIMEOUT(rea.txtanrea1->toPlainText(), QString("proud"), patience);
+    QCOMPARE(rea.txtanrea2->toPlainText(), "loyal");
+
+    QVERIFY(run.click(rea.imgnext3));
+    frmProfile &profile = run.profile();
+    QVERIFY(active(profile));
+    QCOMPARE(run.shown(), QStringList{"frmProfile"});
+    QCOMPARE(profile.lblprofile->text(),
+             "Your favourite animal, lion, is how you see yourself:  \nproud\n\n\n"
+             "Your second favourite animal, dog, is how you wish others to see you:  \nloyal\n\n\n"
+             "Your third favourite animal, owl, is how you really are:  \nwise");
+    QVERIFY(run.click(profile.imgstop));
+    QTRY_COMPARE_WITH_TIMEOUT(run.ended.count(), 1, patience);
+}
+
+void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
+{
+    OnScreen run;
+    frmwelcome &welcome = run.welcome();
+    QVERIFY(active(welcome));
+    run.about().setBackColor(aboutColor);
+
+    // With About open, the user clicks the welcome window's walk sign, then
+    // About's own sign: About must still be on top, and the walk sign dead.
+    Steps steps;
+    bool clicked = false;
+    steps.then([&] { return modal<frmabout>(); }, [&] {
+        clicked = run.click(welcome.imgnext1) && run.click(run.about().imgdoneabout);
+    });
+    steps.start();
+    welcome.mnuAbout->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
+    QVERIFY(clicked);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.frame.isLoaded<frmabout>(), patience);
+    QCOMPARE(run.shown(), QStringList{"frmwelcome"});
+
+    // The welcome window takes the user's input again.
+    QVERIFY(active(welcome));
+    QVERIFY(run.click(welcome.imgnext1));
+    QTRY_COMPARE_WITH_TIMEOUT(run.shown(), QStringList{"frmAn"}, patience);
+}
+
+void Desktop::dialogsAreAnsweredOnTheDesktop()
+{
+    QTemporaryDir folder;
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 160));
+    const QString path = QDir(folder.path()).filePath("mine.bmp");
+    QVERIFY(picture.save(path, "BMP"));
+
+    OnScreen run(Run::Dialogs::Real);
+    frmwelcome &welcome = run.welcome();
+    QVERIFY(active(welcome));
+    const QColor chosen(10, 120, 230);
+    Steps steps;
+    const auto pressReturn = [] { QVERIFY(glass::key("Return")); };
+    // A right-button press on the background: the announcement, the colour.
+    steps.then([] { return modal<QMessageBox>(); }, pressReturn);
+    steps.then([] { return modal<QColorDialog>(); }, [&] {
+        modal<QColorDialog>()->setCurrentColor(chosen);
+        pressReturn();
+    });
+    steps.start();
+    QVERIFY(run.click(welcome.background, "3"));
+    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(welcome.backColor(), chosen, patience);
+    QCOMPARE(run.reasons().backColor(), chosen);
+
+    // A click on the picture: the user types the file's name and confirms.
+    welcome.setBackColor(welcomeColor);
+    steps.then([] { return modal<QFileDialog>(); }, [&] {
+        QVERIFY(glass::type(path));
+        pressReturn();
+    });
+    QVERIFY(run.click(welcome.imgpsych));
+    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(welcome.imgpsych->pixmap().toImage().pixelColor(5, 5),
+                              QColor(200, 40, 160), patience);
+    QVERIFY(active(welcome));
+}
+
+void Desktop::everyWayOutEnds_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+Q") << "ctrl+q";
+    QTest::newRow("don't-walk sign") << "imgcancel1";
+}
+
+void Desktop::everyWayOutEnds()
+{
+    QFETCH(QString, way);
+    OnScreen run;
+    QVERIFY(active(run.welcome()));
+    if (way == "imgcancel1")
+        QVERIFY(run.click(run.welcome().imgcancel1));
+    else
+        QVERIFY(glass::key(way));
+    QTRY_COMPARE_WITH_TIMEOUT(run.ended.count(), 1, patience);
+    QCOMPARE(run.shown(), QStringList{});
 }
 
 QTEST_MAIN(Desktop)

@@ -1,44 +1,101 @@
 #!/bin/sh
-# Runs a command with a virtual X server and a window manager of its own,
-# both stopped again when the command ends.
+# Runs a command on a desktop of its own, stopped again when the command ends:
+#   tests/with-desktop.sh [--desktop openbox|weston|xwayland] command...
+# openbox (the default): a virtual X server with a small window manager.
+# weston: the Wayland compositor, drawing into a virtual X server of its own,
+#   which gives it a keyboard and a pointer; Mindprint runs on Wayland.
+# xwayland: the same compositor with its X server; Mindprint runs on X11.
+# Under weston, MINDPRINT_GLASS names the X server that shows the compositor:
+# the tests look and click there, as a person would.
 set -eu
 
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" &
-xvfb=$!
-wm=""
+desktop=openbox
+if [ "${1:-}" = "--desktop" ]; then
+    desktop=$2
+    shift 2
+fi
+case "$desktop" in
+openbox | weston | xwayland) ;;
+*)
+    echo "with-desktop: no desktop called $desktop" >&2
+    exit 2
+    ;;
+esac
+
+scratch=$(mktemp -d)
+xvfb=""
+session=""
 cleanup() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    [ -n "$session" ] && kill "$session" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -f "$displayfile"
+    rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
 
+# Waits up to 30 s for a condition, or fails with a message.
+await() {
+    what=$1
+    shift
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 300 ]; then
+            echo "with-desktop: $what" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
 # Xvfb writes its display number once it accepts connections.
-tries=0
-while [ ! -s "$displayfile" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "with-desktop: the X server did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$displayfile")"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" &
+xvfb=$!
+await "the X server did not start" test -s "$scratch/display"
+DISPLAY=":$(head -n 1 "$scratch/display")"
 export DISPLAY
 
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager owns the screen once it has set its check window.
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ]; then
-        echo "with-desktop: the window manager did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+if [ "$desktop" = openbox ]; then
+    openbox >/dev/null 2>&1 &
+    session=$!
+    # The window manager owns the screen once it has set its check window.
+    await "the window manager did not start" \
+        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    "$@"
+    exit $?
+fi
 
+# A private runtime folder: the compositor's socket, and nothing shared.
+XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+xwayland=""
+[ "$desktop" = xwayland ] && xwayland=--xwayland
+# An idle compositor would lock its shell after five minutes, and with it the keyboard.
+weston --backend=x11-backend.so --width=1280 --height=1024 --idle-time=0 --no-config \
+    --socket=wayland-mindprint $xwayland >"$scratch/weston.log" 2>&1 &
+session=$!
+alive() {
+    kill -0 "$session" 2>/dev/null || { cat "$scratch/weston.log" >&2; return 2; }
+}
+await "the compositor did not start" sh -c "[ -S '$XDG_RUNTIME_DIR/wayland-mindprint' ]"
+alive
+# Its shell has mapped its panel once its own client is up and has drawn.
+await "the compositor's shell did not start" sh -c "grep -q 'launching.*weston-desktop-shell' '$scratch/weston.log'"
+
+MINDPRINT_GLASS=$DISPLAY
+export MINDPRINT_GLASS
+WAYLAND_DISPLAY=wayland-mindprint
+export WAYLAND_DISPLAY
+if [ "$desktop" = weston ]; then
+    unset DISPLAY
+    QT_QPA_PLATFORM=wayland
+    export QT_QPA_PLATFORM
+else
+    await "the compositor's X server did not start" \
+        sh -c "grep -q 'xserver listening on display' '$scratch/weston.log'"
+    # Both are offered, as on a Wayland session: Mindprint chooses X11 itself.
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log" | head -n 1)
+    export DISPLAY
+fi
 "$@"

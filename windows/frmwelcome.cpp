@@ -10,7 +10,9 @@
 #include "windows/frmanrea.h"
 #include "windows/picturefile.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -197,6 +199,12 @@ void frmwelcome::imgpsych_Click()
         // Qt's own dialog shows the title and the filter's label exactly.
         cbdbox->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         cbdbox->setAcceptMode(QFileDialog::AcceptOpen);
+        // Enter can close the dialog with its list of completions still open,
+        // left floating over the welcome window and taking its keys.
+        connect(cbdbox, &QDialog::finished, this, [this] {
+            for (QCompleter *completer : cbdbox->findChildren<QCompleter *>())
+                completer->popup()->hide();
+        });
     }
     cbdbox->setWindowTitle(QStringLiteral("SO, you don't like the left hand icon.  Here, change it."));
     // The label is what stands before the last parentheses, which hold the

@@ -1,0 +1,120 @@
+#pragma once
+
+// The screen as the user sees it, and the user's own mouse and keyboard on
+// it. On X11 that is the display Mindprint runs on; under a Wayland
+// compositor it is the X server the compositor draws into, named by
+// MINDPRINT_GLASS, so that every click and key goes through the compositor
+// as a person's would. A Wayland client cannot learn where its windows are,
+// so a window is found on the screen by a colour that nothing else shows.
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <QtEndian>
+
+#include <optional>
+
+namespace glass {
+
+inline QString display()
+{
+    const QString glass = qEnvironmentVariable("MINDPRINT_GLASS");
+    return glass.isEmpty() ? qEnvironmentVariable("DISPLAY") : glass;
+}
+
+// True when a compositor stands between Mindprint and the screen.
+inline bool composited()
+{
+    return !qEnvironmentVariableIsEmpty("MINDPRINT_GLASS");
+}
+
+inline bool onWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+inline bool run(const QStringList &arguments)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display());
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start("xdotool", arguments);
+    return xdotool.waitForFinished(30000) && xdotool.exitCode() == 0;
+}
+
+// What the screen shows now, read from the X server as a window dump.
+inline QImage shot()
+{
+    QProcess xwd;
+    xwd.start("xwd", {"-root", "-silent", "-display", display()});
+    if (!xwd.waitForFinished(30000) || xwd.exitCode() != 0)
+        return {};
+    const QByteArray dump = xwd.readAllStandardOutput();
+    const auto field = [&](int index) {
+        return qFromBigEndian<quint32>(dump.constData() + 4 * index);
+    };
+    // A 32-bit true-colour dump, least significant byte first, is what Xvfb
+    // gives at depth 24; nothing else is expected here.
+    if (dump.size() < 100 || field(3) != 24 || field(7) != 0 || field(11) != 32)
+        return {};
+    const int width = int(field(4)), height = int(field(5)), stride = int(field(12));
+    const qsizetype pixels = qsizetype(field(0)) + qsizetype(field(19)) * 12;
+    if (dump.size() < pixels + qsizetype(stride) * height)
+        return {};
+    return QImage(reinterpret_cast<const uchar *>(dump.constData() + pixels), width, height,
+                  stride, QImage::Format_RGB32)
+            .copy();
+}
+
+inline std::optional<QPoint> firstPixel(const QImage &image, QColor color)
+{
+    const QRgb wanted = color.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] | 0xff000000) == wanted)
+                return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
+// Where a point of a widget stands on the screen. Its window must show the
+// colour somewhere, and nothing else on the screen may show it. Waits until
+// the window is drawn there.
+inline std::optional<QPoint> where(QWidget &widget, QPoint point, QColor color)
+{
+    QWidget &window = *widget.window();
+    if (!composited())
+        return widget.mapToGlobal(point);
+    const std::optional<QPoint> inWindow = firstPixel(window.grab().toImage(), color);
+    if (!inWindow)
+        return std::nullopt;
+    std::optional<QPoint> onScreen;
+    if (!QTest::qWaitFor([&] { return bool(onScreen = firstPixel(shot(), color)); }, 20000))
+        return std::nullopt;
+    return *onScreen - *inWindow + widget.mapTo(&window, point);
+}
+
+inline bool click(QWidget &widget, QColor color, const QString &button = "1")
+{
+    const std::optional<QPoint> at = where(widget, widget.rect().center(), color);
+    return at
+            && run({"mousemove", "--sync", QString::number(at->x()), QString::number(at->y()),
+                    "click", button});
+}
+
+inline bool type(const QString &text)
+{
+    return run({"type", "--delay", "30", text});
+}
+
+inline bool key(const QString &keys)
+{
+    return run({"key", keys});
+}
+
+} // namespace glass
