@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Mindprint needs from Debian's packages, builds it, and then
 # either starts it (./build.sh start) or runs all its checks (./build.sh test):
 # the tests, the tests under sanitizers, and the picture fuzzer.

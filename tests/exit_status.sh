@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the X server and ends it the ways a user would:
 # each must stop it at once with exit status 0.
 set -u

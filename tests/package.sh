@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a scratch root, checks that the
 # files a desktop needs are in place and valid, and starts the installed
 # program on the X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mindprint under a real X server and window manager: centring with the
 // window manager's frame, and activation that the window manager delivers.
 

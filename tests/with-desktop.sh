@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a virtual X server and a window manager of its own,
 # both stopped again when the command ends.
 set -eu
