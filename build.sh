@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Mindprint needs from Debian's packages, builds it, and then
 # either starts it (./build.sh start) or runs all its checks (./build.sh test):
 # the tests, the tests under sanitizers, and the picture fuzzer.
@@ -8,7 +9,7 @@ cd "$(dirname "$0")"
 mode=${1:-}
 case "$mode" in
 start) packages="g++ make cmake qt6-base-dev fonts-ebgaramond" ;;
-test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev" ;;
+test) packages="g++ make cmake qt6-base-dev fonts-ebgaramond xvfb xauth x11-utils openbox xdotool dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev lintian" ;;
 packages)
     # Used by other scripts of Mindprint's: install these, nothing more.
     shift

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the application icon into a hicolor icon theme folder,
 // at every size the desktop asks for. The pixel art is enlarged by whole
 // steps without smoothing, so that it stays sharp.

@@ -1,11 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frame.h"
 #include "settings.h"
 #include "widgets/catalogue.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <optional>
+
+// Answers --help, --version and mistakes on the command line before any window
+// system is needed, so that they work with no display at all. Returns the exit
+// status when Mindprint should end at once, nothing when it should start.
+static std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words, as in "-platform xcb".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("A light-hearted quiz about your three favourite animals.\n"
+                       "Qt's own options, such as -platform or -style, are passed on to Qt."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and end."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // QApplication takes these itself later on: accept them and pass them on.
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                             "display", "geometry", "title", "icon", "name", "visual",
+                             "style", "stylesheet"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    else if (!parser.isSet(help) && !parser.isSet(version))
+        return std::nullopt;
+
+    // Enough of Qt to name the program in the usage line; no display needed.
+    QCoreApplication core(argc, argv);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "mindprint: %s\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(help))
+        std::fputs(qPrintable(parser.helpText()), stdout);
+    else
+        std::printf("Mindprint %s\n", settings::version);
+    return 0;
+}
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
+
     // On a desktop that offers both, X11 lets Mindprint place its windows in
     // the middle of the screen, which Wayland does not. Qt falls back to
     // Wayland when no X server answers; a platform the user chose stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_inprocess: what Mindprint's windows cost inside one process, on the
 // offscreen platform.
 //

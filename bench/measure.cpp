@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_measure: starts a program on the X server and watches its top-level
 // window from outside, through Xlib and the XDamage extension.
 //

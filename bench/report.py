@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Summarises one run of bench/run.sh: medians, ranges and the ratios
 Mindprint/bare, checked against Mindprint's targets, plus a plot.
 

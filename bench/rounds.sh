@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs under tests/with-desktop.sh for bench/run.sh: Mindprint and the bare
 # window, started alternately, first for start-up then for idle time. Each
 # run appends one line to the raw file.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Mindprint against a bare Qt Widgets window, in one command:
 # installs what is missing from Debian's packages, builds in Release, runs
 # both programs alternately under a virtual desktop (start-up rounds, then

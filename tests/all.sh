@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every check of Mindprint, from the source folder, on the X server that
 # tests/with-desktop.sh provides: the tests; the same tests built with the
 # address and undefined-behaviour sanitizers; and a bounded run of the

@@ -1,8 +1,12 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the X server and ends it the ways a user would:
-# each must stop it at once with exit status 0.
+# each must stop it at once with exit status 0. Any further arguments are given
+# to every start, split at spaces.
 set -u
 program=$1
+shift
+arguments="$*"
 failures=0
 
 # Prints the id of the visible welcome window once it is mapped.
@@ -13,7 +17,8 @@ welcome_window() {
 check() {
     name=$1
     shift
-    "$program" &
+    # shellcheck disable=SC2086
+    "$program" $arguments &
     pid=$!
     window=$(welcome_window)
     if [ -z "$window" ]; then

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the Debian package, unpacks it into a scratch root, checks that the
-# files a desktop needs are in place and valid, and starts the installed
-# program on the X server.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package, has lintian judge it, unpacks it into a scratch
+# root, checks that the files a desktop needs are in place and valid, asks the
+# installed program for its help and version, and starts it on the X server.
 set -eu
 build=$1
 here=$(dirname "$0")
@@ -22,12 +23,20 @@ for needed in libqt6widgets6 libqt6gui6 libc6 fonts-ebgaramond; do
         ;;
     esac
 done
-[ "$(dpkg-deb -f "$deb" Version)" = "1.00" ] || { echo "FAIL: version"; exit 1; }
+version=$(dpkg-deb -f "$deb" Version)
+[ "$version" = "1.00" ] || { echo "FAIL: version $version"; exit 1; }
+
+# Errors and warnings fail; informational and pedantic tags are shown.
+lintian --fail-on error,warning --display-info --pedantic "$deb" \
+    || { echo "FAIL: lintian finds errors or warnings"; exit 1; }
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 id=io.mindprint.Mindprint
-for file in usr/bin/mindprint usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml; do
+program="$root/usr/games/mindprint"
+manual="$root/usr/share/man/man6/mindprint.6.gz"
+for file in usr/games/mindprint usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+    usr/share/man/man6/mindprint.6.gz usr/share/doc/mindprint/copyright usr/share/doc/mindprint/changelog.gz; do
     [ -f "$root/$file" ] || { echo "FAIL: $file is missing"; exit 1; }
 done
 for size in 16 32 48 64 128 256; do
@@ -42,4 +51,11 @@ grep -q '<release version="1.00"' "$root/usr/share/metainfo/$id.metainfo.xml" \
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 
-"$here/exit_status.sh" "$root/usr/bin/mindprint"
+"$here/command_line.sh" "$program" "$version"
+# The manual page documents every option that --help lists.
+for option in $("$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    zcat "$manual" | grep -qF -- "$(echo "$option" | sed 's/-/\\-/g')" \
+        || { echo "FAIL: the manual page does not document $option"; exit 1; }
+done
+
+"$here/exit_status.sh" "$program"

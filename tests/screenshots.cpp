@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each of Mindprint's windows in a real window, with the window
 // manager's frame, into PNG files for the README and software centres:
 //   tests/with-desktop.sh build/tests/mindprint_screenshots docs/screenshots

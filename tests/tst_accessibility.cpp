@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology finds in Mindprint's windows, and what the
 // keyboard alone can do.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mindprint on a real desktop: under an X11 window manager, natively under a
 // Wayland compositor, and through its X server. The user's clicks and keys
 // reach Mindprint through the desktop; what only X11 can do (placing windows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mindprint at any scale: run with QT_SCALE_FACTOR 1 and 2, every control
 // stands where the design puts it times the scale, and the pixel art is
 // enlarged without blur.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing the welcome window's picture with a file the user picks.
 
 #include "testkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image buttons, plain pictures, and the artwork they show.
 
 #include "testkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs, opened for real and answered the way a user would.
 
 #include "testkit.h"

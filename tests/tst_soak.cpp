@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs: many ticks of the flashing background, and many openings of
 // the About window, leave nothing behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk from the welcome window to the profile, and every way out of it.
 
 #include "testkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome window's extras: flashing, the colour choice, and About.
 
 #include "testkit.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a desktop of its own, stopped again when the command ends:
 #   tests/with-desktop.sh [--desktop openbox|weston|xwayland] command...
 # openbox (the default): a virtual X server with a small window manager.

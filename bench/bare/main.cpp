@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor Mindprint's welcome window is measured against: what Qt Widgets
 // costs for one window of the same size with a bold label and a background
 // that changes colour every second, and nothing else.

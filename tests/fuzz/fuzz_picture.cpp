@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the loader of the user's pictures: whatever they
 // are, it must answer, quickly, with a picture or with none.
 
