@@ -1,13 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real program on the X server and ends it the ways a user would:
+# Starts the real program on the desktop and ends it the ways a user would:
 # each must stop it at once with exit status 0. Any further arguments are given
-# to every start, split at spaces.
+# to every start, split at spaces. Under a compositor (MINDPRINT_GLASS names
+# the X server that shows it) the keys and clicks go through the compositor.
 set -u
 program=$1
 shift
 arguments="$*"
 failures=0
+glass=${MINDPRINT_GLASS:-}
 
 # Prints the id of the visible welcome window once it is mapped.
 welcome_window() {
@@ -20,14 +22,18 @@ check() {
     # shellcheck disable=SC2086
     "$program" $arguments &
     pid=$!
-    window=$(welcome_window)
-    if [ -z "$window" ]; then
-        echo "FAIL $name: the welcome window did not appear"
-        kill "$pid" 2>/dev/null
-        failures=$((failures + 1))
-        return
+    # On native Wayland no script can see the window.
+    window=""
+    if [ -n "${DISPLAY:-}" ]; then
+        window=$(welcome_window)
+        if [ -z "$window" ]; then
+            echo "FAIL $name: the welcome window did not appear on X11"
+            kill "$pid" 2>/dev/null
+            failures=$((failures + 1))
+            return
+        fi
+        [ -z "$glass" ] && xdotool windowactivate --sync "$window" >/dev/null 2>&1
     fi
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1
     "$@" "$window"
     # Ending is at once; a program still running after this is a failure.
     tries=0
@@ -52,18 +58,42 @@ check() {
     fi
 }
 
-press_ctrl_q() { xdotool key --clearmodifiers ctrl+q; }
+on_glass() { DISPLAY=${glass:-${DISPLAY:-}} xdotool "$@"; }
+
+press_ctrl_q() {
+    if [ -z "$glass" ]; then
+        xdotool key --clearmodifiers ctrl+q
+        return
+    fi
+    # The compositor gives the keyboard to a new window once it has mapped
+    # it, which a script cannot see: press again until Mindprint has gone.
+    tries=0
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
+        on_glass key ctrl+q
+        sleep 0.2
+        tries=$((tries + 1))
+    done
+}
 close_from_window_manager() { xdotool key --clearmodifiers alt+F4; }
-# The don't-walk sign stands 263,91 to 321,136 inside the area below the menu bar.
+# The don't-walk sign stands 263,91 to 321,136 inside the area below the menu
+# bar. The compositor's X server shares the compositor's coordinates.
 click_dont_walk() {
     eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "x=" $4 }
         /Absolute upper-left Y/ { print "y=" $4 } /Height:/ { print "height=" $2 }')"
     menu=$((height - 150))
-    xdotool mousemove $((x + 292)) $((y + menu + 113)) click 1
+    on_glass mousemove --sync $((x + 292)) $((y + menu + 113)) click 1
 }
 
 check "Ctrl+Q" press_ctrl_q
-check "don't-walk sign" click_dont_walk
-check "close control" close_from_window_manager
+if [ -n "${DISPLAY:-}" ]; then
+    check "don't-walk sign" click_dont_walk
+else
+    echo "SKIP don't-walk sign: a script cannot find a window on native Wayland"
+fi
+if [ -z "$glass" ]; then
+    check "close control" close_from_window_manager
+else
+    echo "SKIP close control: the compositor binds no key to close a window"
+fi
 
 [ "$failures" -eq 0 ]

@@ -20,24 +20,26 @@ namespace {
 // closing windows) and a busy machine slower still.
 constexpr int patience = 30000;
 
-// Colours that nothing else on the screen shows, one for each window, so
-// that the windows can be found where the compositor put them.
-const QColor welcomeColor(23, 181, 97);
-const QColor animalsColor(181, 23, 97);
-const QColor reasonsColor(97, 23, 181);
-const QColor profileColor(23, 97, 181);
-const QColor aboutColor(181, 97, 23);
-
-// A run whose windows show those colours; the welcome window is still.
+// A run whose windows show colours that nothing else on the screen shows,
+// so that they can be found where the compositor put them. Each run has
+// colours of its own: the windows of the run before may still be fading out.
+// The welcome window is still.
 struct OnScreen : Run {
     explicit OnScreen(Dialogs dialogs = Dialogs::Answered) : Run(dialogs)
     {
+        static int runs = 0;
+        const int shade = 2 * (runs++ % 64);
+        welcomeColor = QColor(23, 181, 97 + shade);
+        aboutColor = QColor(181, 97 + shade, 23);
         welcome().Timer3->stop();
         welcome().setBackColor(welcomeColor);
-        animals().setBackColor(animalsColor);
-        reasons().setBackColor(reasonsColor);
-        profile().setBackColor(profileColor);
+        animals().setBackColor(QColor(181, 23, 97 + shade));
+        reasons().setBackColor(QColor(97 + shade, 23, 181));
+        profile().setBackColor(QColor(23, 97 + shade, 181));
     }
+
+    QColor welcomeColor;
+    QColor aboutColor;
 
     static QColor colorOf(QWidget &widget)
     {
@@ -273,7 +275,7 @@ void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
     OnScreen run;
     frmwelcome &welcome = run.welcome();
     QVERIFY(active(welcome));
-    run.about().setBackColor(aboutColor);
+    run.about().setBackColor(run.aboutColor);
 
     // With About open, the user clicks the welcome window's walk sign, then
     // About's own sign: About must still be on top, and the walk sign dead.
@@ -322,7 +324,7 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
     QCOMPARE(run.reasons().backColor(), chosen);
 
     // A click on the picture: the user types the file's name and confirms.
-    welcome.setBackColor(welcomeColor);
+    welcome.setBackColor(run.welcomeColor);
     steps.then([] { return modal<QFileDialog>(); }, [&] {
         QVERIFY(glass::type(path));
         pressReturn();
