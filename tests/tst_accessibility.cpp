@@ -107,12 +107,11 @@ QString outcome(Run &run, const Log &log)
             + QString::number(run.ended.count()) + " | " + dialogs.join(',');
 }
 
-Picture *findSign(Run &run, const QString &name)
+Picture *findSign(const QString &name)
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (auto *sign = window->findChild<Picture *>(name))
             return sign;
-    Q_UNUSED(run);
     return nullptr;
 }
 
@@ -282,7 +281,7 @@ void Accessibility::everySignNamesKeysThatDoWhatItsClickDoes()
         dialogs::answerNext(cancel(log));
         reach(run);
         const auto act = [&] {
-            Picture *picture = findSign(run, sign);
+            Picture *picture = findSign(sign);
             hint = picture->toolTip();
             named = keysNamedIn(hint);
             QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description),

@@ -63,7 +63,7 @@ void likeAWindowManager(Run &run)
 }
 
 // What a control shows, found by its name in any window still loaded.
-QString textOf(Run &run, const QString &name)
+QString textOf(const QString &name)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!qobject_cast<Form *>(window))
@@ -78,7 +78,6 @@ QString textOf(Run &run, const QString &name)
         if (auto *picture = qobject_cast<Picture *>(control))
             return picture->isVisible() ? "shown" : "hidden";
     }
-    Q_UNUSED(run);
     return "(no " + name + ")";
 }
 
@@ -87,7 +86,7 @@ QString seen(Run &run, const Key &key)
     likeAWindowManager(run);
     QString state = run.shown().join(',') + " | " + where();
     if (!key.watch.isEmpty())
-        state += " | " + key.watch + ": " + textOf(run, key.watch);
+        state += " | " + key.watch + ": " + textOf(key.watch);
     return state;
 }
 
