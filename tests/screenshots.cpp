@@ -57,16 +57,18 @@ int main(int argc, char *argv[])
     {
         Run run;
         run.welcome().Timer3->stop();
-        QTimer::singleShot(0, [&] {
-            ok &= shoot(run.about(), folder, "about");
-            Run::click(run.about().imgdoneabout);
+        ok &= openAbout(run, [&](frmabout &about) {
+            ok &= shoot(about, folder, "about");
+            Run::click(about.imgdoneabout);
         });
-        run.welcome().mnuAbout->trigger();
 
         Log log;
         dialogs::answerNext(pressOk(log));
         dialogs::answerNext(pickColor(log, QColor(0, 64, 128)));
+        // The colour choice opens once the press has returned.
         QTest::mouseClick(run.welcome().background, Qt::RightButton, {}, QPoint(5, 140));
+        Run::settle();
+        ok &= log.size() == 2;
         ok &= shoot(run.welcome(), folder, "colour");
     }
     return ok ? 0 : 1;

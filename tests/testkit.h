@@ -95,6 +95,39 @@ struct Run {
     static void settle() { QCoreApplication::processEvents(); }
 };
 
+// Chooses About... in the menu (or opens it some other way), which returns
+// before the About window opens, and acts inside the window's modal loop
+// once it is open and active. Returns whether the gesture returned first and the window
+// has closed again; a window that does not close is closed after 10 s, so
+// nothing can hang.
+inline bool openAbout(Run &run, const std::function<void(frmabout &)> &inside,
+                      const std::function<void()> &open = {})
+{
+    if (open)
+        open();
+    else
+        run.welcome().mnuAbout->trigger();
+    if (run.frame.isLoaded<frmabout>() && run.about().isVisible())
+        return false;
+    bool ran = false;
+    // Posted after the opening, so it runs inside the About window's loop.
+    QTimer::singleShot(0, &run.frame, [&] {
+        ran = true;
+        if (QTest::qWaitForWindowActive(&run.about(), 10000))
+            inside(run.about());
+    });
+    bool forced = false;
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [&] {
+        forced = true;
+        run.frame.unload<frmabout>();
+    });
+    fallback.start(10000);
+    return QTest::qWaitFor([&] { return ran && !run.frame.isLoaded<frmabout>(); }, 20000)
+            && !forced;
+}
+
 // Where a window's outer frame would stand if it were centred on the screen.
 inline QPoint centredPosition(const QWidget &window)
 {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What assistive technology finds in Mindprint's windows, and what the
-// keyboard alone can do.
+// What assistive technology finds in Mindprint's windows, what the keys
+// that the signs name do, and that whatever opens a modal window returns
+// before it opens.
 
 #include "testkit.h"
 
 #include <QAccessible>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -60,14 +62,77 @@ QAccessible::Role expectedRole(const QString &name)
 
 } // namespace
 
+using Step = std::function<void(Run &)>;
+Q_DECLARE_METATYPE(Step)
+
+namespace {
+
+void pressAction(QWidget *widget)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node->actionInterface());
+    QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The keys a hint such as "End Mindprint (Enter or Esc)" names.
+QList<QKeySequence> keysNamedIn(const QString &hint)
+{
+    const qsizetype open = hint.lastIndexOf('(');
+    QList<QKeySequence> keys;
+    if (open < 0 || !hint.endsWith(')'))
+        return keys;
+    for (QString name : hint.mid(open + 1).chopped(1).split(" or ")) {
+        name.replace("Enter", "Return").replace("Esc", "Escape");
+        keys << QKeySequence::fromString(name, QKeySequence::PortableText);
+    }
+    return keys;
+}
+
+void sendKey(const QKeySequence &key)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                  : QApplication::activeWindow();
+    QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
+}
+
+// What the user sees after a gesture: the windows shown, the box with the
+// focus, whether Mindprint ended, and the dialogs it showed.
+QString outcome(Run &run, const Log &log)
+{
+    QStringList dialogs;
+    for (const Shown &shown : log)
+        dialogs << shown.kind;
+    QWidget *focus = QApplication::focusWidget();
+    return run.shown().join(',') + " | " + (focus ? focus->objectName() : "-") + " | ended "
+            + QString::number(run.ended.count()) + " | " + dialogs.join(',');
+}
+
+Picture *findSign(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *sign = window->findChild<Picture *>(name))
+            return sign;
+    return nullptr;
+}
+
+} // namespace
+
 class Accessibility : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { QCOMPARE(dialogs::unexpected(), 0); }
+
     void everyControlHasANameAndTheRightRole();
     void imageButtonsCanBePressedByAssistiveTechnology();
     void menuWorksByItsAccessLetters_data();
     void menuWorksByItsAccessLetters();
+    void everySignNamesKeysThatDoWhatItsClickDoes_data();
+    void everySignNamesKeysThatDoWhatItsClickDoes();
+    void questionsLabelTheirBoxes();
+    void modalWindowsOpenAfterTheGestureReturns_data();
+    void modalWindowsOpenAfterTheGestureReturns();
 };
 
 void Accessibility::everyControlHasANameAndTheRightRole()
@@ -99,8 +164,10 @@ void Accessibility::everyControlHasANameAndTheRightRole()
         return *std::find_if(welcome.begin(), welcome.end(),
                              [&](const Control &c) { return c.name == name; });
     };
-    QCOMPARE(find("imgnext1").description, "Walk: begin");
-    QCOMPARE(find("imgcancel1").description, "Don't walk: quit");
+    QCOMPARE(find("imgnext1").description, "Begin (Enter)");
+    QCOMPARE(find("imgcancel1").description, "Quit (Ctrl+Q)");
+    QCOMPARE(find("imgpsych").accessibleName, "Change picture");
+    QCOMPARE(find("imgpsych").description, "Change this picture (Ctrl+O)");
     QCOMPARE(find("lblgreeting").accessibleName,
              "Welcome to your mindprint!  Are you ready to begin?");
 }
@@ -109,12 +176,20 @@ void Accessibility::imageButtonsCanBePressedByAssistiveTechnology()
 {
     Run run;
     const auto press = [](QWidget *button) {
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(node->actionInterface());
-        QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        pressAction(button);
         Run::settle();
     };
+    // The replaceable picture can be pressed; the About window's decoration cannot.
+    Log log;
+    dialogs::answerNext(cancel(log));
+    press(run.welcome().imgpsych);
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log[0].kind, "file");
+    QVERIFY(!QAccessible::queryAccessibleInterface(run.about().imgicon)
+                     ->actionInterface()
+                     ->actionNames()
+                     .contains(QAccessibleActionInterface::pressAction()));
+
     // A hidden sign cannot be pressed either.
     Run::click(run.welcome().imgnext1);
     press(run.animals().imgnext2);
@@ -153,6 +228,195 @@ void Accessibility::menuWorksByItsAccessLetters()
     QCOMPARE(run.shown(), shown);
     QCOMPARE(run.welcome().Timer3->isActive(), flashing);
     QCOMPARE(run.ended.count(), ended);
+}
+
+void Accessibility::everySignNamesKeysThatDoWhatItsClickDoes_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<Step>("reach");
+    QTest::addColumn<int>("keys");
+    const Step welcome = [](Run &) {};
+    const Step animals = [](Run &run) { Run::click(run.welcome().imgnext1); };
+    const Step allAnimals = [](Run &run) {
+        Run::click(run.welcome().imgnext1);
+        QTest::keyClicks(run.animals().txtan1, "cat");
+        QTest::keyClicks(run.animals().txtan2, "dog");
+        QTest::keyClicks(run.animals().txtan3, "owl");
+    };
+    const Step reasons = [](Run &run) { run.reachReasons("cat", "dog", "owl"); };
+    const Step allReasons = [](Run &run) {
+        run.reachReasons("cat", "dog", "owl");
+        QTest::keyClicks(run.reasons().txtanrea1, "a");
+        QTest::keyClicks(run.reasons().txtanrea2, "b");
+        QTest::keyClicks(run.reasons().txtanrea3, "c");
+    };
+    const Step profile = [](Run &run) {
+        run.reachReasons("cat", "dog", "owl");
+        run.reachProfile("a", "b", "c");
+    };
+    QTest::newRow("imgnext1") << "imgnext1" << welcome << 1;
+    QTest::newRow("imgcancel1") << "imgcancel1" << welcome << 1;
+    QTest::newRow("imgpsych") << "imgpsych" << welcome << 1;
+    QTest::newRow("imgnext2") << "imgnext2" << allAnimals << 1;
+    QTest::newRow("imgcancel2") << "imgcancel2" << animals << 1;
+    QTest::newRow("imgback1") << "imgback1" << reasons << 1;
+    QTest::newRow("imgnext3") << "imgnext3" << allReasons << 1;
+    QTest::newRow("imgcancel3") << "imgcancel3" << reasons << 1;
+    QTest::newRow("imgstop") << "imgstop" << profile << 2;
+    QTest::newRow("imgdoneabout") << "imgdoneabout" << welcome << 2;
+}
+
+void Accessibility::everySignNamesKeysThatDoWhatItsClickDoes()
+{
+    QFETCH(QString, sign);
+    QFETCH(Step, reach);
+    QFETCH(int, keys);
+    const bool inAbout = sign == "imgdoneabout";
+
+    // What the click does, then what each key of the hint does, each in a fresh run.
+    QString hint;
+    QList<QKeySequence> named;
+    const auto tryGesture = [&](const std::function<void(Picture *)> &gesture) {
+        Run run;
+        Log log;
+        dialogs::answerNext(cancel(log));
+        reach(run);
+        const auto act = [&] {
+            Picture *picture = findSign(sign);
+            hint = picture->toolTip();
+            named = keysNamedIn(hint);
+            QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description),
+                     hint);
+            gesture(picture);
+            Run::settle();
+        };
+        if (inAbout)
+            [&] { QVERIFY(openAbout(run, [&](frmabout &) { act(); })); }();
+        else
+            act();
+        const QString seen = outcome(run, log);
+        dialogs::reset();
+        return seen;
+    };
+    const QString clicked = tryGesture([](Picture *picture) { Run::click(picture); });
+    QCOMPARE(named.size(), keys);
+    for (int i = 0; i < keys; ++i) {
+        const QString pressed = tryGesture([&](Picture *) { sendKey(named[i]); });
+        QVERIFY2(pressed == clicked, qPrintable(named[i].toString() + " in \"" + hint + "\": "
+                                               + pressed + " after the key, " + clicked
+                                               + " after a click"));
+    }
+}
+
+void Accessibility::questionsLabelTheirBoxes()
+{
+    Run run;
+    // An '&' in an animal is shown and read as typed, and makes no access letter.
+    run.reachReasons("Tom & Jerry", "dog", "owl");
+    QTest::keyClicks(run.reasons().txtanrea1, "a");
+    QTest::keyClicks(run.reasons().txtanrea2, "b");
+    const QList<std::pair<QLabel *, QWidget *>> pairs{
+        {run.animals().lblan, run.animals().txtan1},
+        {run.reasons().lblanrea1, run.reasons().txtanrea1},
+        {run.reasons().lblanrea2, run.reasons().txtanrea2},
+        {run.reasons().lblanrea3, run.reasons().txtanrea3},
+    };
+    QStringList read;
+    for (const auto &[label, box] : pairs) {
+        const auto relations = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations[0].first->object(), label);
+        read << relations[0].first->text(QAccessible::Name);
+    }
+    QCOMPARE(read, (QStringList{"PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:",
+                                "Why is the Tom & Jerry your most favourite animal?",
+                                "Why is the dog your second favourite animal?",
+                                "Why is the owl your third favourite animal?"}));
+
+    // Drawn as wide as the question on a label without a box, '&' included.
+    QLabel plain(run.reasons().lblanrea1->parentWidget());
+    plain.setGeometry(run.reasons().lblanrea1->geometry());
+    plain.setFont(run.reasons().lblanrea1->font());
+    plain.setPalette(run.reasons().lblanrea1->palette());
+    plain.setTextFormat(Qt::PlainText);
+    const auto inkRight = [](const QImage &image) {
+        int right = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != image.pixel(image.width() - 1, 0))
+                    right = x;
+        return right;
+    };
+    const auto drawnPlain = [&](const QString &text) {
+        plain.setText(text);
+        return inkRight(plain.grab().toImage());
+    };
+    const int asTyped = drawnPlain("Why is the Tom & Jerry your most favourite animal?");
+    QVERIFY(drawnPlain("Why is the Tom  Jerry your most favourite animal?") < asTyped - 3);
+    QVERIFY(qAbs(inkRight(run.reasons().lblanrea1->grab().toImage()) - asTyped) <= 1);
+
+    run.reasons().txtanrea2->setFocus();
+    QTest::keyClick(run.reasons().txtanrea2, Qt::Key_J, Qt::AltModifier);
+    QVERIFY(run.reasons().txtanrea2->hasFocus());
+}
+
+void Accessibility::modalWindowsOpenAfterTheGestureReturns_data()
+{
+    QTest::addColumn<Step>("gesture");
+    QTest::addColumn<QStringList>("dialogs");
+    const QStringList about{"about"}, picture{"file"}, colour{"message", "color"};
+    QTest::newRow("About... chosen") << Step([](Run &run) { run.welcome().mnuAbout->trigger(); }) << about;
+    QTest::newRow("About... pressed by assistive technology") << Step([](Run &run) {
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(run.welcome().mnuMenu);
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->text(QAccessible::Name) == "About...")
+                menu->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }) << about;
+    QTest::newRow("picture clicked") << Step([](Run &run) {
+        QTest::mouseClick(run.welcome().imgpsych, Qt::LeftButton);
+    }) << picture;
+    QTest::newRow("picture pressed by assistive technology") << Step([](Run &run) {
+        pressAction(run.welcome().imgpsych);
+    }) << picture;
+    QTest::newRow("Ctrl+O") << Step([](Run &run) {
+        QTest::keyClick(&run.welcome(), Qt::Key_O, Qt::ControlModifier);
+    }) << picture;
+    QTest::newRow("right press on the background") << Step([](Run &run) {
+        QTest::mouseClick(run.welcome().background, Qt::RightButton, {}, QPoint(5, 140));
+    }) << colour;
+    QTest::newRow("Menu key") << Step([](Run &run) {
+        QTest::keyClick(&run.welcome(), Qt::Key_Menu);
+    }) << colour;
+    QTest::newRow("Shift+F10") << Step([](Run &run) {
+        QTest::keyClick(&run.welcome(), Qt::Key_F10, Qt::ShiftModifier);
+    }) << colour;
+}
+
+void Accessibility::modalWindowsOpenAfterTheGestureReturns()
+{
+    QFETCH(Step, gesture);
+    QFETCH(QStringList, dialogs);
+    Run run;
+    Log log;
+    if (dialogs != QStringList{"about"}) {
+        for (int i = 0; i < dialogs.size(); ++i)
+            dialogs::answerNext(i + 1 < dialogs.size() ? pressOk(log) : cancel(log));
+        gesture(run);
+        QCOMPARE(log.size(), 0);
+        Run::settle();
+        QStringList kinds;
+        for (const Shown &shown : log)
+            kinds << shown.kind;
+        QCOMPARE(kinds, dialogs);
+        return;
+    }
+    bool openedInside = false;
+    QVERIFY(openAbout(run, [&](frmabout &about) {
+        openedInside = about.isVisible() && QApplication::activeModalWidget() == &about;
+        QTest::keyClick(&about, Qt::Key_Escape);
+    }, [&] { gesture(run); }));
+    QVERIFY(openedInside);
+    QCOMPARE(run.shown(), QStringList{"frmwelcome"});
 }
 
 QTEST_MAIN(Accessibility)

@@ -167,8 +167,7 @@ void Desktop::aboutIsCentredWithItsFrame()
     QPoint seen, wanted;
     bool welcomeBlocked = false;
     // The About window is modal: look at it from inside its own loop.
-    QTimer::singleShot(0, [&] {
-        frmabout &about = run.about();
+    QVERIFY(openAbout(run, [&](frmabout &about) {
         if (framed(about)) {
             // Where it ends up is compared below.
             (void)QTest::qWaitFor(
@@ -178,9 +177,7 @@ void Desktop::aboutIsCentredWithItsFrame()
         }
         welcomeBlocked = QApplication::activeModalWidget() == &about;
         Run::click(about.imgdoneabout);
-    });
-    QTimer::singleShot(30000, [&] { run.frame.unload<frmabout>(); });
-    run.welcome().mnuAbout->trigger();
+    }));
     QVERIFY(!seen.isNull());
     QCOMPARE(seen, wanted);
     QVERIFY(welcomeBlocked);

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Acts on the next modal dialog once it is open. Every wait is bounded, and
+// Acts on the next modal dialog once it is open; posted after the gesture
+// that opens it, since the gesture returns first. Every wait is bounded, and
 // a dialog that is not answered is closed, so nothing can hang the run.
 void whenModal(std::function<void(QWidget *)> act)
 {
@@ -56,6 +57,7 @@ void RealDialogs::fileDialogListsBothKindsAndReplacesThePicture()
     QString title, filterLabel;
     QStringList listed;
     bool flashing = false;
+    QTest::mouseClick(run.welcome().imgpsych, Qt::LeftButton);
     whenModal([&](QWidget *widget) {
         auto *dialog = qobject_cast<QFileDialog *>(widget);
         QVERIFY(dialog);
@@ -71,7 +73,8 @@ void RealDialogs::fileDialogListsBothKindsAndReplacesThePicture()
         dialog->findChild<QLineEdit *>("fileNameEdit")->setText("a.bmp");
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    Run::click(run.welcome().imgpsych);
+    QVERIFY(QTest::qWaitFor([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); },
+                            30000));
 
     QCOMPARE(title, "SO, you don't like the left hand icon.  Here, change it.");
     QCOMPARE(filterLabel, "Pictures (*.bmp;*.ico)");
@@ -85,6 +88,7 @@ void RealDialogs::colourDialogAndItsMessagesPaintTheWindows()
 {
     Run run(Run::Dialogs::Real);
     QStringList titles;
+    QTest::mouseClick(run.welcome().background, Qt::RightButton, {}, QPoint(5, 140));
     whenModal([&](QWidget *announcement) {
         titles << announcement->windowTitle();
         whenModal([&](QWidget *first) {
@@ -105,7 +109,8 @@ void RealDialogs::colourDialogAndItsMessagesPaintTheWindows()
         });
         pressOk(announcement);
     });
-    QTest::mouseClick(run.welcome().background, Qt::RightButton, {}, QPoint(5, 140));
+    QVERIFY(QTest::qWaitFor([&] { return titles.size() == 4 && !QApplication::activeModalWidget(); },
+                            60000));
 
     QCOMPARE(titles, (QStringList{"Easter Egg 1", "Select Color", "No White", "white offered"}));
     QCOMPARE(colorAt(*run.welcome().background, {5, 140}), QColor(0, 0, 128));

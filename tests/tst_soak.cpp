@@ -58,12 +58,10 @@ void Soak::aThousandOpeningsOfAbout()
     Run run;
     int seen = 0, closed = 0;
     const auto openAndClose = [&] {
-        QTimer::singleShot(0, [&] {
-            seen += run.about().isVisible() ? 1 : 0;
-            Run::click(run.about().imgdoneabout);
-        });
-        run.welcome().mnuAbout->trigger();
-        closed += run.frame.isLoaded<frmabout>() ? 0 : 1;
+        closed += openAbout(run, [&](frmabout &about) {
+            seen += about.isVisible() ? 1 : 0;
+            Run::click(about.imgdoneabout);
+        }) ? 1 : 0;
     };
     // The first opening loads what every later one shares, such as fonts.
     openAndClose();

@@ -36,20 +36,6 @@ QColor seenOnWelcome(Run &run)
     return colorAt(*run.welcome().background, bareBackground);
 }
 
-// Runs the About window's modal loop, acting inside it; the loop is bounded
-// so that a window that does not close cannot hang the test.
-void openAbout(Run &run, std::function<void(frmabout &)> inside)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        ran = true;
-        inside(run.about());
-    });
-    QTimer::singleShot(10000, [&] { run.frame.unload<frmabout>(); });
-    run.welcome().mnuAbout->trigger();
-    QVERIFY(ran);
-}
-
 const QString aboutNote = "Hi.  I'm Talvo.  This is my first Ostrel application.  "
                           "The analysis is scientifically based on a vast accumulation of "
                           "knowledge garnered whilst pursuing my B.A. in Psychology.  (NOT.)"
@@ -329,7 +315,7 @@ void Welcome::aboutIsModalCentredAndShowsTheNote()
     Run run;
     bool modal = false, flashing = false, centred = false;
     QString note, caption;
-    openAbout(run, [&](frmabout &about) {
+    QVERIFY(openAbout(run, [&](frmabout &about) {
         modal = QApplication::activeModalWidget() == &about;
         flashing = run.welcome().Timer3->isActive();
         centred = about.pos() == centredPosition(about);
@@ -338,7 +324,7 @@ void Welcome::aboutIsModalCentredAndShowsTheNote()
         // The welcome window takes no input meanwhile.
         QTest::keyClick(&run.welcome(), Qt::Key_B, Qt::ControlModifier);
         Run::click(about.imgdoneabout);
-    });
+    }));
     QVERIFY(modal);
     QVERIFY(flashing);
     QVERIFY(centred);
@@ -362,14 +348,14 @@ void Welcome::aboutIsBuiltAfreshAtEveryOpening()
     QList<QPointer<frmabout>> opened;
     QStringList notes;
     for (int i = 0; i < 2; ++i) {
-        openAbout(run, [&](frmabout &about) {
+        QVERIFY(openAbout(run, [&](frmabout &about) {
             opened << &about;
             notes << about.lblabout->text();
             if (byCloseControl)
                 about.close();
             else
                 Run::click(about.imgdoneabout);
-        });
+        }));
         QCOMPARE(run.shown(), QStringList{"frmwelcome"});
         QCOMPARE(run.ended.count(), 0);
     }
@@ -386,10 +372,10 @@ void Welcome::aboutTakesTheChosenColourOnlyUntilItsFirstClose()
     chooseColour(run, log, QColor(0, 128, 0));
     QList<QColor> colors;
     for (int i = 0; i < 2; ++i)
-        openAbout(run, [&](frmabout &about) {
+        QVERIFY(openAbout(run, [&](frmabout &about) {
             colors << colorAt(about, {1, 1});
             Run::click(about.imgdoneabout);
-        });
+        }));
     QCOMPARE(colors, (QList<QColor>{QColor(0, 128, 0), QColor(64, 0, 0)}));
 }
 

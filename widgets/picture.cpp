@@ -2,13 +2,14 @@
 #include "widgets/picture.h"
 
 #include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
 // Screen readers see an image button as a button they can press, and a
-// plain picture as a graphic.
+// plain picture as a graphic, which they can press too when it takes clicks.
 class PictureAccessible : public QAccessibleWidget
 {
 public:
@@ -17,18 +18,21 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (role() == QAccessible::Button)
+        if (picture()->pressable())
             names << pressAction();
         return names;
     }
 
     void doAction(const QString &name) override
     {
-        if (name == pressAction() && role() == QAccessible::Button && widget()->isVisible())
-            emit static_cast<Picture *>(widget())->clicked();
+        if (name == pressAction() && picture()->pressable())
+            picture()->press();
         else
             QAccessibleWidget::doAction(name);
     }
+
+private:
+    Picture *picture() const { return static_cast<Picture *>(widget()); }
 };
 
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
@@ -61,6 +65,17 @@ void Picture::setPixmap(const QPixmap &pixmap)
     update();
 }
 
+void Picture::press()
+{
+    if (isVisible())
+        emit clicked();
+}
+
+bool Picture::pressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -86,12 +101,13 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
 
 ImageButton::ImageButton(QWidget *parent, const QString &name, const QPixmap &pixmap,
                          const QRect &geometry, const QCursor &cursor,
-                         const QString &accessibleName, const QString &accessibleDescription)
+                         const QString &accessibleName, const QString &hint)
     : Picture(parent, name, pixmap, geometry)
 {
     setCursor(cursor);
     setAccessibleName(accessibleName);
-    setAccessibleDescription(accessibleDescription);
+    setToolTip(hint);
+    setAccessibleDescription(hint);
 }
 
 void ImageButton::paintEvent(QPaintEvent *event)

@@ -16,6 +16,12 @@ public:
     QPixmap pixmap() const { return m_pixmap; }
     void setPixmap(const QPixmap &pixmap);
 
+    // What a key or assistive technology does in place of a click: the same
+    // clicked(), and nothing while the picture is hidden.
+    void press();
+    // Whether anything answers a click, so that pressing it means something.
+    bool pressable() const;
+
 signals:
     void clicked();
 
@@ -30,14 +36,14 @@ private:
 };
 
 // The clickable picture that stands in for a push button: a single-line
-// border, a cursor of its own, no focus and no pressed look.
+// border, a cursor of its own, no focus and no pressed look. Its hint says
+// what it does and names its key, as a tooltip and to assistive technology.
 class ImageButton : public Picture
 {
     Q_OBJECT
 public:
     ImageButton(QWidget *parent, const QString &name, const QPixmap &pixmap, const QRect &geometry,
-                const QCursor &cursor, const QString &accessibleName,
-                const QString &accessibleDescription);
+                const QCursor &cursor, const QString &accessibleName, const QString &hint);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 namespace {
 // Assistive technology sees each of Mindprint's windows as a window.
@@ -37,6 +38,14 @@ void Form::setBackColor(const QColor &color)
         return;
     m_backColor = color;
     update();
+}
+
+void Form::onKeys(const QList<QKeySequence> &keys, const std::function<void()> &action)
+{
+    auto *shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
 }
 
 void Form::setFixedClientSize(int width, int height)
@@ -135,6 +144,20 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, c
     // A press on a label is the label's, not the window's background's.
     label->setAttribute(Qt::WA_NoMousePropagation);
     return label;
+}
+
+void labelBox(QLabel *label, QWidget *box)
+{
+    const QString text = label->text();
+    label->setBuddy(box);
+    setLabelText(label, text);
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    // A doubled '&' is drawn, and read out, as one; it marks no access letter.
+    label->setText(label->buddy() ? QString(text).replace(QLatin1Char('&'), QLatin1String("&&"))
+                                  : text);
 }
 
 namespace {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QWidget>
+
+#include <functional>
 
 class Frame;
 class QLabel;
@@ -36,6 +39,10 @@ signals:
     void hidden();
 
 protected:
+    // Keys that act while this window is active, whichever of its controls
+    // has the focus.
+    void onKeys(const QList<QKeySequence> &keys, const std::function<void()> &action);
+
     // Sizes are the client area, in twips, below the title bar.
     void setFixedClientSize(int width, int height);
     void setDesignPosition(int left, int top);
@@ -67,5 +74,10 @@ QFont garamond(qreal points, bool bold = false, bool italic = false);
 // Labels show their text as plain text, white on whatever the window shows.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,
                   Qt::Alignment alignment, bool wordWrap, const QColor &color = Qt::white);
+// Makes the label name the box for assistive technology, and shows text on
+// it exactly as given: on a label with a buddy a single '&' would otherwise
+// vanish and mark an access letter.
+void labelBox(QLabel *label, QWidget *box);
+void setLabelText(QLabel *label, const QString &text);
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry);
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry);

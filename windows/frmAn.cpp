@@ -32,21 +32,26 @@ frmAn::frmAn(Frame &frame)
     txtan3->hide();
     setTabOrder(txtan1, txtan2);
     setTabOrder(txtan2, txtan3);
+    labelBox(lblan, txtan1);
 
     const QCursor mouse = catalogue::cursor(Pointer::Mouse);
     imgnext2 = new ImageButton(this, QStringLiteral("imgnext2"), catalogue::picture(Art::Walk),
                                twips(5070, 795, 840, 720), mouse, QStringLiteral("Next"),
-                               QStringLiteral("Walk: go on"));
+                               QStringLiteral("Walk on (Enter)"));
     imgnext2->hide();
     imgcancel2 = new ImageButton(this, QStringLiteral("imgcancel2"),
                                  catalogue::picture(Art::DontWalk), twips(5070, 1650, 840, 720),
-                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
+                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
 
     connect(txtan1, &QLineEdit::textChanged, this, &frmAn::txtan1_Change);
     connect(txtan2, &QLineEdit::textChanged, this, &frmAn::txtan2_Change);
     connect(txtan3, &QLineEdit::textChanged, this, &frmAn::txtan3_Change);
     connect(imgnext2, &Picture::clicked, this, &frmAn::imgnext2_Click);
     connect(imgcancel2, &Picture::clicked, this, &frmAn::imgcancel2_Click);
+    // Enter goes on from inside a box only: a line edit has no use for it.
+    for (QLineEdit *box : {txtan1, txtan2, txtan3})
+        connect(box, &QLineEdit::returnPressed, imgnext2, &Picture::press);
+    onKeys({Qt::CTRL | Qt::Key_Q}, [this] { imgcancel2->press(); });
 
     setFixedClientSize(6345, 2640);
     setDesignPosition(1935, 2235);

@@ -28,8 +28,10 @@ frmProfile::frmProfile(Frame &frame)
     imgstop = new ImageButton(this, QStringLiteral("imgstop"), catalogue::picture(Art::Stop),
                               twips(4335, 6180, 720, 840),
                               catalogue::cursor(Pointer::TrafficCone), QStringLiteral("Stop"),
-                              QStringLiteral("Stop sign: end Mindprint"));
+                              QStringLiteral("End Mindprint (Enter or Esc)"));
     connect(imgstop, &Picture::clicked, this, &frmProfile::imgstop_Click);
+    onKeys({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::CTRL | Qt::Key_Q},
+           [this] { imgstop->press(); });
 
     setFixedClientSize(9630, 7215);
     setDesignPosition(1395, 1875);

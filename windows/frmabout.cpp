@@ -33,8 +33,10 @@ frmabout::frmabout(Frame &frame)
     imgdoneabout = new ImageButton(this, QStringLiteral("imgdoneabout"),
                                    catalogue::picture(Art::LeftArrow), twips(2055, 2445, 495, 435),
                                    catalogue::cursor(Pointer::Mouse), QStringLiteral("Back"),
-                                   QStringLiteral("Left arrow: close this window"));
+                                   QStringLiteral("Close (Esc or Enter)"));
     connect(imgdoneabout, &Picture::clicked, this, &frmabout::imgdoneabout_Click);
+    onKeys({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, [this] { imgdoneabout->press(); });
+    onKeys({Qt::CTRL | Qt::Key_Q}, [this] { this->frame.endApplication(); });
 
     setFixedClientSize(4530, 2940);
     setDesignPosition(2595, 2820);

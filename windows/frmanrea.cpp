@@ -35,19 +35,22 @@ frmanrea::frmanrea(Frame &frame)
     txtanrea3->hide();
     setTabOrder(txtanrea1, txtanrea2);
     setTabOrder(txtanrea2, txtanrea3);
+    labelBox(lblanrea1, txtanrea1);
+    labelBox(lblanrea2, txtanrea2);
+    labelBox(lblanrea3, txtanrea3);
     txtanrea1->setFocus();
 
     const QCursor mouse = catalogue::cursor(Pointer::Mouse);
     imgback1 = new ImageButton(this, QStringLiteral("imgback1"), catalogue::picture(Art::LeftArrow),
                                twips(1740, 5535, 840, 720), mouse, QStringLiteral("Back"),
-                               QStringLiteral("Left arrow: back to the animals"));
+                               QStringLiteral("Back to the animals (Alt+Left)"));
     imgnext3 = new ImageButton(this, QStringLiteral("imgnext3"), catalogue::picture(Art::Walk),
                                twips(2900, 5535, 840, 720), mouse, QStringLiteral("Next"),
-                               QStringLiteral("Walk: go on"));
+                               QStringLiteral("Walk on (Ctrl+Enter)"));
     imgnext3->hide();
     imgcancel3 = new ImageButton(this, QStringLiteral("imgcancel3"),
                                  catalogue::picture(Art::DontWalk), twips(4065, 5535, 840, 720),
-                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
+                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
 
     connect(txtanrea1, &QPlainTextEdit::textChanged, this, &frmanrea::txtanrea1_Change);
     connect(txtanrea2, &QPlainTextEdit::textChanged, this, &frmanrea::txtanrea2_Change);
@@ -55,6 +58,10 @@ frmanrea::frmanrea(Frame &frame)
     connect(imgnext3, &Picture::clicked, this, &frmanrea::imgnext3_Click);
     connect(imgback1, &Picture::clicked, this, &frmanrea::imgback1_Click);
     connect(imgcancel3, &Picture::clicked, this, &frmanrea::imgcancel3_Click);
+    // Enter alone is a new line in the boxes.
+    onKeys({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, [this] { imgnext3->press(); });
+    onKeys({Qt::ALT | Qt::Key_Left}, [this] { imgback1->press(); });
+    onKeys({Qt::CTRL | Qt::Key_Q}, [this] { imgcancel3->press(); });
 
     setFixedClientSize(6810, 6510);
     setDesignPosition(1980, 2115);
@@ -62,20 +69,20 @@ frmanrea::frmanrea(Frame &frame)
 
 void frmanrea::askFirst()
 {
-    lblanrea1->setText(QStringLiteral("Why is the ") + frame.form<frmAn>().txtan1->text()
-                       + QStringLiteral(" your most favourite animal?"));
+    setLabelText(lblanrea1, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan1->text()
+                                    + QStringLiteral(" your most favourite animal?"));
 }
 
 void frmanrea::askSecond()
 {
-    lblanrea2->setText(QStringLiteral("Why is the ") + frame.form<frmAn>().txtan2->text()
-                       + QStringLiteral(" your second favourite animal?"));
+    setLabelText(lblanrea2, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan2->text()
+                                    + QStringLiteral(" your second favourite animal?"));
 }
 
 void frmanrea::askThird()
 {
-    lblanrea3->setText(QStringLiteral("Why is the ") + frame.form<frmAn>().txtan3->text()
-                       + QStringLiteral(" your third favourite animal?"));
+    setLabelText(lblanrea3, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan3->text()
+                                    + QStringLiteral(" your third favourite animal?"));
 }
 
 void frmanrea::Form_Load()

@@ -52,7 +52,10 @@ frmwelcome::frmwelcome(Frame &frame)
     connect(mnuBegin, &QAction::triggered, this, &frmwelcome::mnuBegin_Click);
     connect(mnuflashcolor, &QAction::triggered, this, &frmwelcome::mnuflashcolor_Click);
     connect(mnuQuit, &QAction::triggered, this, &frmwelcome::mnuQuit_Click);
-    connect(mnuAbout, &QAction::triggered, this, &frmwelcome::mnuAbout_Click);
+    // Whatever opens a modal window returns first and opens it right after:
+    // assistive technology waits for the return of its call.
+    connect(mnuAbout, &QAction::triggered, this, &frmwelcome::mnuAbout_Click,
+            Qt::QueuedConnection);
 
     // The controls keep their places when the window is resized; the bare
     // background grows with it and takes the background gestures.
@@ -72,18 +75,22 @@ frmwelcome::frmwelcome(Frame &frame)
 
     imgpsych = new Picture(background, QStringLiteral("imgpsych"),
                            catalogue::picture(Art::WritingHand), twips(225, 1275, 525, 570));
-    imgpsych->setAccessibleName(QStringLiteral("Picture"));
-    imgpsych->setAccessibleDescription(QStringLiteral("Click to replace this picture"));
+    imgpsych->setAccessibleName(QStringLiteral("Change picture"));
+    imgpsych->setToolTip(QStringLiteral("Change this picture (Ctrl+O)"));
+    imgpsych->setAccessibleDescription(imgpsych->toolTip());
     const QCursor mouse = catalogue::cursor(Pointer::Mouse);
     imgnext1 = new ImageButton(background, QStringLiteral("imgnext1"), catalogue::picture(Art::Walk),
                                twips(2310, 1350, 870, 675), mouse, QStringLiteral("Next"),
-                               QStringLiteral("Walk: begin"));
+                               QStringLiteral("Begin (Enter)"));
     imgcancel1 = new ImageButton(background, QStringLiteral("imgcancel1"),
                                  catalogue::picture(Art::DontWalk), twips(3945, 1365, 870, 675),
-                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
-    connect(imgpsych, &Picture::clicked, this, &frmwelcome::imgpsych_Click);
+                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
+    connect(imgpsych, &Picture::clicked, this, &frmwelcome::imgpsych_Click, Qt::QueuedConnection);
     connect(imgnext1, &Picture::clicked, this, &frmwelcome::imgnext1_Click);
     connect(imgcancel1, &Picture::clicked, this, &frmwelcome::imgcancel1_Click);
+    // Ctrl+Q is Quit's, in the menu; Enter is the window's own (keyPressEvent).
+    onKeys({Qt::CTRL | Qt::Key_O}, [this] { imgpsych->press(); });
+    onKeys({Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, [this] { pressBackground(Qt::RightButton); });
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -117,7 +124,7 @@ bool frmwelcome::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         m_leftPressed = mouse->button() == Qt::LeftButton;
-        Form_MouseDown(mouse->button());
+        pressBackground(mouse->button());
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -130,6 +137,22 @@ bool frmwelcome::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
+}
+
+void frmwelcome::keyPressEvent(QKeyEvent *event)
+{
+    // Reached only when the menu bar has not taken the key to open its menu.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        imgnext1->press();
+    else
+        Form::keyPressEvent(event);
+}
+
+void frmwelcome::pressBackground(Qt::MouseButton button)
+{
+    // The colour choice is modal: the press returns before it opens.
+    QMetaObject::invokeMethod(this, [this, button] { Form_MouseDown(button); },
+                              Qt::QueuedConnection);
 }
 
 void frmwelcome::stopFlashing()

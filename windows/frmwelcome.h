@@ -59,8 +59,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void pressBackground(Qt::MouseButton button);
     std::optional<QColor> chooseColor();
     void stopFlashing();
 
