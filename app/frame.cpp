@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
+#include <QWindow>
 
 Frame::Frame()
 {
@@ -81,7 +82,9 @@ void Frame::show(Form &window, Modality modality)
     m_active = &window;
     window.show();
     window.raise();
-    window.activateWindow();
+    // Asked of the window itself: QWidget::activateWindow() does nothing for
+    // a dialog whose owner is active, as it counts the dialog active too.
+    window.windowHandle()->requestActivate();
     window.Form_Activate();
 
     if (modality == Modality::Modal && window.isVisible()) {

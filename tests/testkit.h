@@ -113,6 +113,10 @@ inline bool openAbout(Run &run, const std::function<void(frmabout &)> &inside,
     // Posted after the opening, so it runs inside the About window's loop.
     QTimer::singleShot(0, &run.frame, [&] {
         ran = true;
+        // With no window manager to hand it over, the offscreen platform
+        // leaves the owner of a dialog active in its place.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QApplication::setActiveWindow(&run.about());
         if (QTest::qWaitForWindowActive(&run.about(), 10000))
             inside(run.about());
     });
