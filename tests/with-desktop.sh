@@ -30,6 +30,7 @@ cleanup() {
     [ -n "$session" ] && kill "$session" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
+    [ -n "${MINDPRINT_KEEP_DESKTOP_LOG:-}" ] && cp "$scratch/weston.log" "$MINDPRINT_KEEP_DESKTOP_LOG" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
