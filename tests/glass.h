@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 
 namespace glass {
@@ -71,16 +72,24 @@ inline QImage shot()
             .copy();
 }
 
-inline std::optional<QPoint> firstPixel(const QImage &image, QColor color)
+// The top left corner of the part of an image that shows the colour: the
+// leftmost column and the topmost row that show it, so that a tooltip or the
+// pointer over one corner does not move it.
+inline std::optional<QPoint> corner(const QImage &image, QColor color)
 {
     const QRgb wanted = color.rgb();
+    int left = image.width(), top = image.height();
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if ((line[x] | 0xff000000) == wanted)
-                return QPoint(x, y);
+            if ((line[x] | 0xff000000) == wanted) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
     }
-    return std::nullopt;
+    if (left == image.width())
+        return std::nullopt;
+    return QPoint(left, top);
 }
 
 // Where a point of a widget stands on the screen. Its window must show the
@@ -91,11 +100,11 @@ inline std::optional<QPoint> where(QWidget &widget, QPoint point, QColor color)
     QWidget &window = *widget.window();
     if (!composited())
         return widget.mapToGlobal(point);
-    const std::optional<QPoint> inWindow = firstPixel(window.grab().toImage(), color);
+    const std::optional<QPoint> inWindow = corner(window.grab().toImage(), color);
     if (!inWindow)
         return std::nullopt;
     std::optional<QPoint> onScreen;
-    if (!QTest::qWaitFor([&] { return bool(onScreen = firstPixel(shot(), color)); }, 20000))
+    if (!QTest::qWaitFor([&] { return bool(onScreen = corner(shot(), color)); }, 20000))
         return std::nullopt;
     return *onScreen - *inWindow + widget.mapTo(&window, point);
 }
