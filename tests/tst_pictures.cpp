@@ -4,6 +4,9 @@
 
 #include "widgets/catalogue.h"
 
+#include <QMenuBar>
+#include <QToolButton>
+
 Q_DECLARE_METATYPE(Art)
 
 namespace {
@@ -54,6 +57,7 @@ private slots:
     void imageButtonsNeverTakeTheFocusAndSayWhatTheyDo();
     void stopSignShowsTheTrafficCone();
     void windowsBearTheirIcons();
+    void menuBarTooNarrowShowsTheTurnedArrow();
 };
 
 void Pictures::everyPictureIsASmallIconWithTransparency_data()
@@ -217,6 +221,23 @@ void Pictures::windowsBearTheirIcons()
     const QImage small = run.animals().windowIcon().pixmap(16).toImage();
     QCOMPARE(small.size(), QSize(16, 16));
     QVERIFY(small != catalogue::picture(Art::BigCat).scaled(16, 16).toImage());
+}
+
+void Pictures::menuBarTooNarrowShowsTheTurnedArrow()
+{
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    QToolButton *overflow = welcome.menuBar->findChild<QToolButton *>();
+    QVERIFY(overflow);
+    QVERIFY(!overflow->isVisible());
+    // Too narrow for "Menu": the button that lists the hidden entries appears.
+    welcome.resize(24, welcome.height());
+    QTRY_VERIFY(overflow->isVisible());
+    const auto argb = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage shown = argb(overflow->icon().pixmap(32).toImage());
+    QCOMPARE(shown, argb(catalogue::picture(Art::LeftArrow).toImage().mirrored(true, false)));
 }
 
 QTEST_MAIN(Pictures)

@@ -28,6 +28,7 @@ frmwelcome::frmwelcome(Frame &frame)
 {
     setWindowIcon(catalogue::icon(Art::ZigZag));
 
+    catalogue::useOwnOverflowArrow();
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setAccessibleName(QStringLiteral("Menu bar"));
