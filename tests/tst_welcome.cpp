@@ -66,6 +66,7 @@ private slots:
         QCOMPARE(dialogs::pending(), 0);
     }
 
+    void greetingIsInBoldGaramond();
     void tickPaintsThePaletteColour_data();
     void tickPaintsThePaletteColour();
     void ticksNeverPaintWhite();
@@ -136,6 +137,17 @@ void Welcome::flashingGoesOnWhileHidden()
     QVERIFY(run.welcome().Timer3->isActive());
     tick(run, 0.75);
     QCOMPARE(seenOnWelcome(run), QColor(0, 255, 0));
+}
+
+void Welcome::greetingIsInBoldGaramond()
+{
+    Run run;
+    // What the screen shows, not what was asked for: EB Garamond is installed
+    // with Mindprint, and no other serif face may stand in for it.
+    const QFontInfo shown(run.welcome().lblgreeting->font());
+    QVERIFY2(shown.family().contains("Garamond"), qPrintable(shown.family()));
+    QVERIFY(shown.bold());
+    QCOMPARE(shown.pointSizeF(), 20.25);
 }
 
 void Welcome::clickOnBareBackgroundStopsFlashing()
