@@ -35,6 +35,13 @@ frmwelcome::frmwelcome(Frame &frame)
     mnuMenu = menuBar->addMenu(QStringLiteral("&Menu"));
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     mnuMenu->setAccessibleName(QStringLiteral("Menu"));
+    // The menu speaks in Mindprint's face, at the desktop's menu size: the
+    // window then has one face to load before it first appears, not two.
+    QFont menuFont = menuBar->font();
+    menuFont.setFamilies(garamond(menuFont.pointSizeF()).families());
+    menuFont.setStyleHint(QFont::Serif);
+    menuBar->setFont(menuFont);
+    mnuMenu->setFont(menuFont);
     const auto addEntry = [this](const char *name, const QString &caption) {
         QAction *action = mnuMenu->addAction(caption);
         action->setObjectName(QLatin1String(name));
