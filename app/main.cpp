@@ -1,6 +1,5 @@
 #include "app/frame.h"
 #include "settings.h"
-#include "widgets/catalogue.h"
 
 #include <QApplication>
 
@@ -9,7 +8,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mindprint"));
     QApplication::setApplicationVersion(QString::fromLatin1(settings::version));
-    QApplication::setWindowIcon(catalogue::icon(Art::ZigZag));
     // Mindprint decides itself when it ends; hiding windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QToolButton>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(Art)
 
@@ -196,6 +197,8 @@ void Pictures::stopSignShowsTheTrafficCone()
     const QImage cone = catalogue::cursor(Pointer::TrafficCone).pixmap().toImage();
     const QImage mouse = catalogue::cursor(Pointer::Mouse).pixmap().toImage();
     QVERIFY(cone != mouse);
+    // The welcome window's signs get theirs once the window is drawn.
+    QTRY_VERIFY(run.welcome().imgnext1->cursor().pixmap().toImage() == mouse);
     for (ImageButton *button : imageButtons(run)) {
         const QImage shown = button->cursor().pixmap().toImage();
         QCOMPARE(shown == cone, button == run.profile().imgstop);
@@ -207,16 +210,22 @@ void Pictures::stopSignShowsTheTrafficCone()
 
 void Pictures::windowsBearTheirIcons()
 {
+    // Left over from an earlier run, it would stand in for the welcome window's.
+    QApplication::setWindowIcon(QIcon());
     Run run;
-    const auto same = [](Form &window, Art art) {
-        return window.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32)
+    const auto same = [](const QIcon &icon, Art art) {
+        return icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32)
                 == catalogue::picture(art).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    QVERIFY(same(run.welcome(), Art::ZigZag));
-    QVERIFY(same(run.animals(), Art::BigCat));
-    QVERIFY(same(run.reasons(), Art::GreenQuestion));
-    QVERIFY(same(run.profile(), Art::ZigZag));
-    QVERIFY(same(run.about(), Art::InfoBubble));
+    // The welcome window gets its icon once it is drawn: the one the window
+    // manager is given, and the one message boxes and dialogs take.
+    QTRY_VERIFY(same(run.welcome().windowHandle()->icon(), Art::ZigZag));
+    QVERIFY(same(run.welcome().windowIcon(), Art::ZigZag));
+    QVERIFY(same(QApplication::windowIcon(), Art::ZigZag));
+    QVERIFY(same(run.animals().windowIcon(), Art::BigCat));
+    QVERIFY(same(run.reasons().windowIcon(), Art::GreenQuestion));
+    QVERIFY(same(run.profile().windowIcon(), Art::ZigZag));
+    QVERIFY(same(run.about().windowIcon(), Art::InfoBubble));
     // Small uses get the drawing made for 16 pixels, not a shrunk one.
     const QImage small = run.animals().windowIcon().pixmap(16).toImage();
     QCOMPARE(small.size(), QSize(16, 16));

@@ -10,6 +10,7 @@
 #include "windows/frmanrea.h"
 #include "windows/picturefile.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -26,8 +27,6 @@ frmwelcome::frmwelcome(Frame &frame)
     : Form(frame, QStringLiteral("frmwelcome"), QStringLiteral("Mindprint")),
       nextRandom([] { return QRandomGenerator::global()->generateDouble(); })
 {
-    setWindowIcon(catalogue::icon(Art::ZigZag));
-
     catalogue::useOwnOverflowArrow();
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
@@ -79,13 +78,13 @@ frmwelcome::frmwelcome(Frame &frame)
                            catalogue::picture(Art::WritingHand), twips(225, 1275, 525, 570));
     imgpsych->setAccessibleName(QStringLiteral("Picture"));
     imgpsych->setAccessibleDescription(QStringLiteral("Click to replace this picture"));
-    const QCursor mouse = catalogue::cursor(Pointer::Mouse);
+    // The signs get their cursor, and the window its icon, once it is drawn.
     imgnext1 = new ImageButton(background, QStringLiteral("imgnext1"), catalogue::picture(Art::Walk),
-                               twips(2310, 1350, 870, 675), mouse, QStringLiteral("Next"),
+                               twips(2310, 1350, 870, 675), QCursor(), QStringLiteral("Next"),
                                QStringLiteral("Walk: begin"));
     imgcancel1 = new ImageButton(background, QStringLiteral("imgcancel1"),
                                  catalogue::picture(Art::DontWalk), twips(3945, 1365, 870, 675),
-                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
+                                 QCursor(), QStringLiteral("Cancel"), QStringLiteral("Don't walk: quit"));
     connect(imgpsych, &Picture::clicked, this, &frmwelcome::imgpsych_Click);
     connect(imgnext1, &Picture::clicked, this, &frmwelcome::imgnext1_Click);
     connect(imgcancel1, &Picture::clicked, this, &frmwelcome::imgcancel1_Click);
@@ -94,6 +93,10 @@ frmwelcome::frmwelcome(Frame &frame)
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(1000);
     connect(Timer3, &QTimer::timeout, this, &frmwelcome::Timer3_Timer);
+
+    m_afterFirstPaint = new QTimer(this);
+    m_afterFirstPaint->setSingleShot(true);
+    connect(m_afterFirstPaint, &QTimer::timeout, this, &frmwelcome::putOnIconAndCursors);
 
     resize(twips(7095), twips(2250) + menuBar->sizeHint().height());
     setDesignPosition(1710, 4215);
@@ -113,6 +116,27 @@ void frmwelcome::Form_Load()
     frame.centerOnScreen(*this);
     mnuflashcolor->setChecked(true);
     Timer3->start();
+    // At the latest, should the window not be drawn soon (another workspace).
+    m_afterFirstPaint->start(500);
+}
+
+void frmwelcome::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    if (m_afterFirstPaint->isActive())
+        m_afterFirstPaint->start(0);
+}
+
+void frmwelcome::putOnIconAndCursors()
+{
+    // Decoding these before the first paint would only delay it. The icon is
+    // Mindprint's own too, which its message boxes and dialogs show.
+    const QIcon icon = catalogue::icon(Art::ZigZag);
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    const QCursor mouse = catalogue::cursor(Pointer::Mouse);
+    imgnext1->setCursor(mouse);
+    imgcancel1->setCursor(mouse);
 }
 
 bool frmwelcome::eventFilter(QObject *watched, QEvent *event)

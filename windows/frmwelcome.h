@@ -58,11 +58,14 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::optional<QColor> chooseColor();
     void stopFlashing();
+    void putOnIconAndCursors();
 
     QColor m_confirmedColor = Qt::black;
+    QTimer *m_afterFirstPaint;
     bool m_leftPressed = false;
 };
