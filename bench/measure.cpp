@@ -2,11 +2,13 @@
 // bench_measure: starts a program on the X server and watches its top-level
 // window from outside, through Xlib and the XDamage extension.
 //
-//   bench_measure startup [--label L] [--settle MS] -- PROGRAM [ARGS...]
+//   bench_measure startup [--label L] [--settle MS] [--quiet MS] -- PROGRAM [ARGS...]
 //   bench_measure idle SECONDS [--label L] -- PROGRAM [ARGS...]
 //
 // Prints one line of key=value pairs per run. Times are milliseconds from
-// the moment just before exec; memory is in KB.
+// the moment just before exec; memory is in KB. In start-up mode the window
+// counts as fully drawn at its last paint before --quiet MS (150) without
+// one, looked for within --settle MS (500) of its first paint.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -39,7 +41,7 @@ double nowMs()
 [[noreturn]] void usage()
 {
     std::fprintf(stderr,
-                 "usage: bench_measure startup [--label L] [--settle MS] -- PROGRAM [ARGS...]\n"
+                 "usage: bench_measure startup [--label L] [--settle MS] [--quiet MS] -- PROGRAM [ARGS...]\n"
                  "       bench_measure idle SECONDS [--label L] -- PROGRAM [ARGS...]\n");
     std::exit(2);
 }
@@ -246,25 +248,39 @@ private:
     bool m_lateMap = false;
 };
 
-// Waits for X events until the deadline; returns the number of paints seen.
-// Stops at the first paint when firstOnly is set.
-int pump(Display *display, Watcher &watcher, double deadlineMs, bool firstOnly, pid_t pid,
-         bool *exited)
+// What pump() saw of the watched window's drawing.
+struct Paints {
+    int count = 0;
+    double lastMs = -1;
+    double lastCpuMs = -1;
+};
+
+// Waits for X events until the deadline, counting the paints of the mapped
+// window; stops at the first paint when firstOnly is set, and once quietMs
+// have passed without one after the last when quietMs is positive. At every
+// paint it notes the time and the child's CPU clock.
+Paints pump(Display *display, Watcher &watcher, double deadlineMs, bool firstOnly, double quietMs,
+            pid_t pid, clockid_t *cpuClock, bool *exited)
 {
-    int paints = 0;
+    Paints paints;
     const int fd = ConnectionNumber(display);
     for (;;) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
             if (watcher.handle(event)) {
-                ++paints;
+                ++paints.count;
+                paints.lastMs = nowMs();
+                paints.lastCpuMs = cpuClock ? cpuMs(*cpuClock) : -1;
                 if (firstOnly)
                     return paints;
             }
         }
         XFlush(display);
-        const double left = deadlineMs - nowMs();
+        double until = deadlineMs;
+        if (quietMs > 0 && paints.count > 0 && paints.lastMs + quietMs < until)
+            until = paints.lastMs + quietMs;
+        const double left = until - nowMs();
         if (left <= 0)
             return paints;
         // Looks without reaping, so that wait4 still gets the child's usage.
@@ -298,6 +314,7 @@ int main(int argc, char **argv)
     }
     std::string label = "program";
     double settleMs = 500;
+    double quietMs = 150;
     double timeoutMs = 30000;
     for (; index < argc; ++index) {
         const std::string arg = argv[index];
@@ -311,6 +328,8 @@ int main(int argc, char **argv)
             label = argv[++index];
         else if (arg == "--settle")
             settleMs = std::atof(argv[++index]);
+        else if (arg == "--quiet")
+            quietMs = std::atof(argv[++index]);
         else if (arg == "--timeout")
             timeoutMs = std::atof(argv[++index]) * 1000;
         else
@@ -348,13 +367,15 @@ int main(int argc, char **argv)
     }
 
     Watcher watcher(display, pid);
+    clockid_t cpuClock;
+    const bool haveClock = clock_getcpuclockid(pid, &cpuClock) == 0;
+    clockid_t *clock = haveClock ? &cpuClock : nullptr;
     const double started = nowMs();
     bool exited = false;
-    const int firstPaints = pump(display, watcher, started + timeoutMs, true, pid, &exited);
-    const double paintMs = nowMs();
+    const Paints first = pump(display, watcher, started + timeoutMs, true, 0, pid, clock, &exited);
 
     std::printf("mode=%s label=%s", mode.c_str(), label.c_str());
-    if (firstPaints == 0) {
+    if (first.count == 0) {
         std::printf(" status=%s\n", exited ? "exited-before-paint" : "no-paint");
         if (!exited)
             kill(pid, SIGKILL);
@@ -362,26 +383,38 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    clockid_t cpuClock;
-    const bool haveClock = clock_getcpuclockid(pid, &cpuClock) == 0;
-    const double cpuAtPaint = haveClock ? cpuMs(cpuClock) : -1;
     const ProcStat statAtPaint = readStat(pid);
     const long hwmAtPaint = readStatusKb(pid, "VmHWM");
     const double base = *execMs;
     std::printf(" map_ms=%.2f paint_ms=%.2f cpu_paint_ms=%.2f user_paint_ms=%.0f sys_paint_ms=%.0f"
                 " hwm_paint_kb=%ld late_map=%d",
-                watcher.mapMs() - base, paintMs - base, cpuAtPaint,
+                watcher.mapMs() - base, first.lastMs - base, first.lastCpuMs,
                 ticksToMs(statAtPaint.utimeTicks), ticksToMs(statAtPaint.stimeTicks), hwmAtPaint,
                 int(watcher.lateMap()));
 
     if (mode == "startup") {
-        pump(display, watcher, nowMs() + settleMs, false, pid, &exited);
-        std::printf(" settle_ms=%.0f hwm_end_kb=%ld", settleMs, readStatusKb(pid, "VmHWM"));
+        // Fully drawn: the last paint before a quiet spell. Qt may flush the
+        // same frame more than once, and a late one is as visible as any.
+        Paints drawn = pump(display, watcher, first.lastMs + settleMs, false, quietMs, pid, clock,
+                            &exited);
+        if (drawn.count == 0)
+            drawn = first;
+        const double drawnMs = drawn.lastMs, cpuDrawnMs = drawn.lastCpuMs;
+        const int paintsToDrawn = 1 + (drawn.lastMs > first.lastMs ? drawn.count : 0);
+        const bool quiet = nowMs() < first.lastMs + settleMs;
+        // The rest of the settling time, for the memory a late tick adds.
+        const Paints later = pump(display, watcher, first.lastMs + settleMs, false, 0, pid, clock,
+                                  &exited);
+        std::printf(" drawn_ms=%.2f cpu_drawn_ms=%.2f paints_drawn=%d quiet_ms=%.0f quiet_found=%d"
+                    " later_paints=%d settle_ms=%.0f hwm_end_kb=%ld",
+                    drawnMs - base, cpuDrawnMs, paintsToDrawn, quietMs, int(quiet), later.count,
+                    settleMs, readStatusKb(pid, "VmHWM"));
     } else {
         const ProcStat before = readStat(pid);
         const double cpuBefore = haveClock ? cpuMs(cpuClock) : -1;
         const double from = nowMs();
-        const int paints = pump(display, watcher, from + idleSeconds * 1000, false, pid, &exited);
+        const int paints = pump(display, watcher, from + idleSeconds * 1000, false, 0, pid, nullptr,
+                                &exited).count;
         const ProcStat after = readStat(pid);
         const double cpuAfter = haveClock ? cpuMs(cpuClock) : -1;
         const double span = nowMs() - from;

@@ -40,13 +40,21 @@ def values(runs, phase, label, key):
             and r.get("status") == "ok" and key in r]
 
 
-def paired_ratios(runs, phase, key):
+def pairs(runs, phase, key):
     by_round = {}
     for r in runs:
         if r.get("phase") == phase and r.get("status") == "ok" and key in r:
             by_round.setdefault(r["round"], {})[r["label"]] = float(r[key])
-    return [p["mindprint"] / p["bare"] for p in by_round.values()
+    return [(p["mindprint"], p["bare"]) for p in by_round.values()
             if "mindprint" in p and "bare" in p and p["bare"] > 0]
+
+
+def paired_ratios(runs, phase, key):
+    return [mine / bare for mine, bare in pairs(runs, phase, key)]
+
+
+def paired_differences(runs, phase, key):
+    return [mine - bare for mine, bare in pairs(runs, phase, key)]
 
 
 def spread(numbers, digits):
@@ -71,13 +79,20 @@ def main():
     say("")
     say("Median [min-max] over the measured rounds; ratio = median Mindprint / "
         "median bare (paired = median [min-max] of the per-round ratios).")
+    say("Fully drawn: the last paint before 150 ms without one. diff = median of "
+        "the per-round differences Mindprint - bare.")
     rows = [
         ("startup", "map_ms", "exec to first map, ms", 1, None),
-        ("startup", "paint_ms", "exec to first paint, ms", 1, 1.10),
+        ("startup", "paint_ms", "exec to first paint, ms", 1, None),
+        ("startup", "drawn_ms", "exec to fully drawn, ms", 1, 1.05),
         ("startup", "cpu_paint_ms", "CPU to first paint, ms", 1, None),
-        ("startup", "peak_rss_kb", "peak RSS (ru_maxrss), KB", 0, 1.10),
-        ("idle", "idle_cpu_ms", "idle CPU /proc stat, ms", 0, 1.5),
-        ("idle", "idle_cpu_clock_ms", "idle CPU exact clock, ms", 1, None),
+        ("startup", "cpu_drawn_ms", "CPU to fully drawn, ms", 1, 1.05),
+        ("startup", "paints_drawn", "paints to fully drawn", 0, None),
+        ("startup", "peak_rss_kb", "peak RSS (ru_maxrss), KB", 0, 1.05),
+        ("count", "instructions", "instructions to first paint", 0, None),
+        ("count", "objects", "shared objects at first paint", 0, None),
+        ("idle", "idle_cpu_ms", "idle CPU /proc stat, ms", 0, None),
+        ("idle", "idle_cpu_clock_ms", "idle CPU exact clock, ms", 1, 1.5),
         ("idle", "idle_paints", "idle paints", 0, None),
         ("idle", "rss_kb", "steady RSS (VmRSS), KB", 0, None),
     ]
@@ -86,18 +101,26 @@ def main():
         mine = values(runs, phase, "mindprint", key)
         bare = values(runs, phase, "bare", key)
         if not mine or not bare:
-            say(f"{title:28} no data")
+            say(f"{title:30} no data")
             continue
         floor = statistics.median(bare)
         ratio = statistics.median(mine) / floor if floor > 0 else float("inf")
         paired = paired_ratios(runs, phase, key)
-        line = (f"{title:28} Mindprint {spread(mine, digits):26} bare "
+        difference = statistics.median(paired_differences(runs, phase, key) or [0])
+        line = (f"{title:30} Mindprint {spread(mine, digits):26} bare "
                 f"{spread(bare, digits):26} ratio {ratio:.3f}  paired "
-                f"{spread(paired, 3)}  n={len(mine)}/{len(bare)}")
+                f"{spread(paired, 3)}  diff {difference:+.{digits}f}  "
+                f"n={len(mine)}/{len(bare)}")
         if limit is not None:
             line += f"  target <= {limit:.2f}: {verdict(ratio, limit)}"
             verdicts.append((title, verdict(ratio, limit)))
         say(line)
+
+    formats = sorted({(r["label"], r.get("imageformats", "?")) for r in runs
+                      if r.get("phase") == "count" and r.get("status") == "ok"})
+    if formats:
+        say("image plugins loaded at first paint: " + "; ".join(
+            f"{label} {names}" for label, names in formats))
 
     profile = inprocess.get("profile")
     if profile:
@@ -148,8 +171,8 @@ def plot(runs, results):
         print("gnuplot is missing: no plot")
         return
     panels = [
-        ("startup", "paint_ms", "exec to first paint (ms)"),
-        ("startup", "cpu_paint_ms", "CPU to first paint (ms)"),
+        ("startup", "drawn_ms", "exec to fully drawn (ms)"),
+        ("startup", "cpu_drawn_ms", "CPU to fully drawn (ms)"),
         ("startup", "peak_rss_kb", "peak RSS (KB)"),
         ("idle", "idle_cpu_clock_ms", "idle CPU over the idle run (ms)"),
     ]

@@ -12,10 +12,7 @@ mindprint=$build/mindprint
 bare=$build/bench/bench_bare
 
 export QT_QPA_PLATFORM=xcb
-# Private, so that Qt does not complain about a missing or shared one.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+. "$(dirname "$0")/desktop.sh"
 
 # run PHASE ROUND LABEL PROGRAM MODE-ARGS...
 run() {

@@ -5,6 +5,10 @@
 
 #include "widgets/catalogue.h"
 
+#include <QMenuBar>
+#include <QToolButton>
+#include <QWindow>
+
 Q_DECLARE_METATYPE(Art)
 
 namespace {
@@ -58,6 +62,7 @@ private slots:
     void imageButtonsNeverTakeTheFocusAndSayWhatTheyDo();
     void stopSignShowsTheTrafficCone();
     void windowsBearTheirIcons();
+    void menuBarTooNarrowShowsTheTurnedArrow();
 };
 
 void Pictures::everyPictureIsASmallIconWithTransparency_data()
@@ -196,6 +201,8 @@ void Pictures::stopSignShowsTheTrafficCone()
     const QImage cone = catalogue::cursor(Pointer::TrafficCone).pixmap().toImage();
     const QImage mouse = catalogue::cursor(Pointer::Mouse).pixmap().toImage();
     QVERIFY(cone != mouse);
+    // The welcome window's signs get theirs once the window is drawn.
+    QTRY_VERIFY(run.welcome().imgnext1->cursor().pixmap().toImage() == mouse);
     for (ImageButton *button : imageButtons(run)) {
         const QImage shown = button->cursor().pixmap().toImage();
         QCOMPARE(shown == cone, button == run.profile().imgstop);
@@ -207,20 +214,43 @@ void Pictures::stopSignShowsTheTrafficCone()
 
 void Pictures::windowsBearTheirIcons()
 {
+    // Left over from an earlier run, it would stand in for the welcome window's.
+    QApplication::setWindowIcon(QIcon());
     Run run;
-    const auto same = [](Form &window, Art art) {
-        return window.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32)
+    const auto same = [](const QIcon &icon, Art art) {
+        return icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32)
                 == catalogue::picture(art).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    QVERIFY(same(run.welcome(), Art::ZigZag));
-    QVERIFY(same(run.animals(), Art::BigCat));
-    QVERIFY(same(run.reasons(), Art::GreenQuestion));
-    QVERIFY(same(run.profile(), Art::ZigZag));
-    QVERIFY(same(run.about(), Art::InfoBubble));
+    // The welcome window gets its icon once it is drawn: the one the window
+    // manager is given, and the one message boxes and dialogs take.
+    QTRY_VERIFY(same(run.welcome().windowHandle()->icon(), Art::ZigZag));
+    QVERIFY(same(run.welcome().windowIcon(), Art::ZigZag));
+    QVERIFY(same(QApplication::windowIcon(), Art::ZigZag));
+    QVERIFY(same(run.animals().windowIcon(), Art::BigCat));
+    QVERIFY(same(run.reasons().windowIcon(), Art::GreenQuestion));
+    QVERIFY(same(run.profile().windowIcon(), Art::ZigZag));
+    QVERIFY(same(run.about().windowIcon(), Art::InfoBubble));
     // Small uses get the drawing made for 16 pixels, not a shrunk one.
     const QImage small = run.animals().windowIcon().pixmap(16).toImage();
     QCOMPARE(small.size(), QSize(16, 16));
     QVERIFY(small != catalogue::picture(Art::BigCat).scaled(16, 16).toImage());
+}
+
+void Pictures::menuBarTooNarrowShowsTheTurnedArrow()
+{
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    QToolButton *overflow = welcome.menuBar->findChild<QToolButton *>();
+    QVERIFY(overflow);
+    QVERIFY(!overflow->isVisible());
+    // Too narrow for "Menu": the button that lists the hidden entries appears.
+    welcome.resize(24, welcome.height());
+    QTRY_VERIFY(overflow->isVisible());
+    const auto argb = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage shown = argb(overflow->icon().pixmap(32).toImage());
+    QCOMPARE(shown, argb(catalogue::picture(Art::LeftArrow).toImage().mirrored(true, false)));
 }
 
 QTEST_MAIN(Pictures)

@@ -53,6 +53,8 @@ private slots:
         QCOMPARE(dialogs::pending(), 0);
     }
 
+    void textsAreInGaramond_data();
+    void textsAreInGaramond();
     void tickPaintsThePaletteColour_data();
     void tickPaintsThePaletteColour();
     void ticksNeverPaintWhite();
@@ -123,6 +125,34 @@ void Welcome::flashingGoesOnWhileHidden()
     QVERIFY(run.welcome().Timer3->isActive());
     tick(run, 0.75);
     QCOMPARE(seenOnWelcome(run), QColor(0, 255, 0));
+}
+
+void Welcome::textsAreInGaramond_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("greeting, bold 20.25 point") << "lblgreeting" << true << 20.25;
+    // The menu keeps the desktop's size for menus.
+    QTest::newRow("menu bar") << "menuBar" << false << 0.0;
+    QTest::newRow("menu") << "mnuMenu" << false << 0.0;
+}
+
+void Welcome::textsAreInGaramond()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bold);
+    QFETCH(qreal, points);
+    Run run;
+    auto *widget = run.welcome().findChild<QWidget *>(name);
+    QVERIFY(widget);
+    // What the screen shows, not what was asked for: EB Garamond is installed
+    // with Mindprint, and no other face may stand in for it.
+    const QFontInfo shown(widget->font());
+    QVERIFY2(shown.family().contains("Garamond"), qPrintable(shown.family()));
+    QCOMPARE(shown.bold(), bold);
+    if (points > 0)
+        QCOMPARE(shown.pointSizeF(), points);
 }
 
 void Welcome::clickOnBareBackgroundStopsFlashing()

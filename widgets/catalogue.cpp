@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/catalogue.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QProxyStyle>
+#include <QWidget>
 
 namespace {
 
@@ -39,6 +42,28 @@ QPixmap load(const QString &name)
     return pixmap;
 }
 
+// The application's style, except for the arrow on a menu bar's overflow
+// button: the style's own is a PNG, and reading it would load every image
+// plugin at start-up. The left arrow, turned to where the hidden entries are.
+class OwnArrowStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        const Qt::LayoutDirection direction =
+                widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
+        const QPixmap arrow = load(QStringLiteral("leftarrow"));
+        if (direction == Qt::RightToLeft)
+            return QIcon(arrow);
+        return QIcon(QPixmap::fromImage(arrow.toImage().mirrored(true, false)));
+    }
+};
+
 } // namespace
 
 namespace catalogue {
@@ -68,6 +93,12 @@ QCursor cursor(Pointer pointer)
         return QCursor(load(QStringLiteral("trafficcone")), 15, 1);
     }
     Q_UNREACHABLE();
+}
+
+void useOwnOverflowArrow()
+{
+    if (!dynamic_cast<OwnArrowStyle *>(QApplication::style()))
+        QApplication::setStyle(new OwnArrowStyle(QApplication::style()));
 }
 
 } // namespace catalogue

@@ -29,4 +29,7 @@ namespace catalogue {
 QPixmap picture(Art art);
 QIcon icon(Art art);
 QCursor cursor(Pointer pointer);
+// Makes the application's style draw Mindprint's own arrow on a menu bar's
+// overflow button; once, before the first menu bar is made.
+void useOwnOverflowArrow();
 }

@@ -112,10 +112,13 @@ QRect twips(int left, int top, int width, int height)
 QFont garamond(qreal points, bool bold, bool italic)
 {
     // Asking only for a face that is there spares a fallback search per font.
+    // The list of installed families is at hand once the fonts are known,
+    // whereas each question to hasFamily() costs a font configuration lookup.
     static const QStringList families = [] {
+        const QStringList installed = QFontDatabase::families();
         QStringList present;
         for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond")})
-            if (QFontDatabase::hasFamily(family))
+            if (installed.contains(family, Qt::CaseInsensitive))
                 present << family;
         return present.isEmpty() ? QStringList{QStringLiteral("serif")} : present;
     }();

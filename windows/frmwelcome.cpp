@@ -12,6 +12,7 @@
 #include "windows/picturefile.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColorDialog>
 #include <QCompleter>
 #include <QFileDialog>
@@ -29,14 +30,20 @@ frmwelcome::frmwelcome(Frame &frame)
     : Form(frame, QStringLiteral("frmwelcome"), QStringLiteral("Mindprint")),
       nextRandom([] { return QRandomGenerator::global()->generateDouble(); })
 {
-    setWindowIcon(catalogue::icon(Art::ZigZag));
-
+    catalogue::useOwnOverflowArrow();
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setAccessibleName(QStringLiteral("Menu bar"));
     mnuMenu = menuBar->addMenu(QStringLiteral("&Menu"));
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     mnuMenu->setAccessibleName(QStringLiteral("Menu"));
+    // The menu speaks in Mindprint's face, at the desktop's menu size: the
+    // window then has one face to load before it first appears, not two.
+    QFont menuFont = menuBar->font();
+    menuFont.setFamilies(garamond(menuFont.pointSizeF()).families());
+    menuFont.setStyleHint(QFont::Serif);
+    menuBar->setFont(menuFont);
+    mnuMenu->setFont(menuFont);
     const auto addEntry = [this](const char *name, const QString &caption) {
         QAction *action = mnuMenu->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -78,13 +85,13 @@ frmwelcome::frmwelcome(Frame &frame)
     imgpsych->setAccessibleName(QStringLiteral("Change picture"));
     imgpsych->setToolTip(QStringLiteral("Change this picture (Ctrl+O)"));
     imgpsych->setAccessibleDescription(imgpsych->toolTip());
-    const QCursor mouse = catalogue::cursor(Pointer::Mouse);
+    // The signs get their cursor, and the window its icon, once it is drawn.
     imgnext1 = new ImageButton(background, QStringLiteral("imgnext1"), catalogue::picture(Art::Walk),
-                               twips(2310, 1350, 870, 675), mouse, QStringLiteral("Next"),
+                               twips(2310, 1350, 870, 675), QCursor(), QStringLiteral("Next"),
                                QStringLiteral("Begin (Enter)"));
     imgcancel1 = new ImageButton(background, QStringLiteral("imgcancel1"),
                                  catalogue::picture(Art::DontWalk), twips(3945, 1365, 870, 675),
-                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
+                                 QCursor(), QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
     connect(imgpsych, &Picture::clicked, this, &frmwelcome::imgpsych_Click, Qt::QueuedConnection);
     connect(imgnext1, &Picture::clicked, this, &frmwelcome::imgnext1_Click);
     connect(imgcancel1, &Picture::clicked, this, &frmwelcome::imgcancel1_Click);
@@ -96,6 +103,10 @@ frmwelcome::frmwelcome(Frame &frame)
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(1000);
     connect(Timer3, &QTimer::timeout, this, &frmwelcome::Timer3_Timer);
+
+    m_afterFirstPaint = new QTimer(this);
+    m_afterFirstPaint->setSingleShot(true);
+    connect(m_afterFirstPaint, &QTimer::timeout, this, &frmwelcome::putOnIconAndCursors);
 
     resize(twips(7095), twips(2250) + menuBar->sizeHint().height());
     setDesignPosition(1710, 4215);
@@ -115,6 +126,27 @@ void frmwelcome::Form_Load()
     frame.centerOnScreen(*this);
     mnuflashcolor->setChecked(true);
     Timer3->start();
+    // At the latest, should the window not be drawn soon (another workspace).
+    m_afterFirstPaint->start(500);
+}
+
+void frmwelcome::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    if (m_afterFirstPaint->isActive())
+        m_afterFirstPaint->start(0);
+}
+
+void frmwelcome::putOnIconAndCursors()
+{
+    // Decoding these before the first paint would only delay it. The icon is
+    // Mindprint's own too, which its message boxes and dialogs show.
+    const QIcon icon = catalogue::icon(Art::ZigZag);
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    const QCursor mouse = catalogue::cursor(Pointer::Mouse);
+    imgnext1->setCursor(mouse);
+    imgcancel1->setCursor(mouse);
 }
 
 bool frmwelcome::eventFilter(QObject *watched, QEvent *event)

@@ -60,12 +60,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void pressBackground(Qt::MouseButton button);
     std::optional<QColor> chooseColor();
     void stopFlashing();
+    void putOnIconAndCursors();
 
     QColor m_confirmedColor = Qt::black;
+    QTimer *m_afterFirstPaint;
     bool m_leftPressed = false;
 };
