@@ -1,5 +1,5 @@
-# Sourced by the benchmark's scripts under tests/with-desktop.sh: makes the
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the benchmark's scripts under tests/with-desktop.sh: makes the
 # virtual desktop look like a user's, for every program started after it.
 # A session bus runs for the whole run, as it does on a desktop; without one
 # every Qt program would start its own, which costs more than Mindprint's
