@@ -7,6 +7,7 @@
 #include "glass.h"
 #include "testkit.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -93,10 +94,39 @@ private:
     bool m_busy = false;
 };
 
+// Through its X server the compositor hands the keyboard to a window only when
+// the user clicks it; natively and under openbox it follows Mindprint's wish.
+bool keyboardNeedsAClick()
+{
+    return glass::composited() && !glass::onWayland();
+}
+
+// The dialog that is open, once the user can answer it.
 template <class T> T *modal()
 {
     QWidget *widget = QApplication::activeModalWidget();
-    return widget && widget->isActiveWindow() ? qobject_cast<T *>(widget) : nullptr;
+    if (!widget || !widget->isVisible() || !widget->windowHandle()->isExposed())
+        return nullptr;
+    return widget->isActiveWindow() || keyboardNeedsAClick() ? qobject_cast<T *>(widget) : nullptr;
+}
+
+QAbstractButton *okButton(QWidget *dialog)
+{
+    for (auto *buttons : dialog->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                return button;
+    return nullptr;
+}
+
+// The user confirms a dialog: with Enter, or by clicking its OK button where
+// Enter would go nowhere.
+bool confirm(QWidget *dialog)
+{
+    if (!keyboardNeedsAClick())
+        return glass::key("Return");
+    QAbstractButton *ok = okButton(dialog);
+    return ok && glass::clickInPlace(*ok);
 }
 
 // Waits, within a bound, until the window manager has framed the window.
@@ -248,6 +278,8 @@ void Desktop::walkWithTheBackSignAndRetyping()
 
     QVERIFY(run.click(an.imgnext2));
     QVERIFY(active(rea));
+    if (keyboardNeedsAClick())
+        QVERIFY(run.click(rea.lblanrea1));
     QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(),
                               QString("Why is the lion your most favourite animal?"), patience);
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
@@ -307,12 +339,11 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
     QVERIFY(active(welcome));
     const QColor chosen(10, 120, 230);
     Steps steps;
-    const auto pressReturn = [] { QVERIFY(glass::key("Return")); };
     // A right-button press on the background: the announcement, the colour.
-    steps.then([] { return modal<QMessageBox>(); }, pressReturn);
+    steps.then([] { return modal<QMessageBox>(); }, [] { QVERIFY(confirm(modal<QMessageBox>())); });
     steps.then([] { return modal<QColorDialog>(); }, [&] {
         modal<QColorDialog>()->setCurrentColor(chosen);
-        pressReturn();
+        QVERIFY(confirm(modal<QColorDialog>()));
     });
     steps.start();
     QVERIFY(run.click(welcome.background, "3"));
@@ -323,8 +354,11 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
     // A click on the picture: the user types the file's name and confirms.
     welcome.setBackColor(run.welcomeColor);
     steps.then([] { return modal<QFileDialog>(); }, [&] {
+        QFileDialog *dialog = modal<QFileDialog>();
+        if (keyboardNeedsAClick())
+            QVERIFY(glass::clickInPlace(*dialog->findChild<QLineEdit *>("fileNameEdit")));
         QVERIFY(glass::type(path));
-        pressReturn();
+        QVERIFY(glass::key("Return"));
     });
     QVERIFY(run.click(welcome.imgpsych));
     QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);

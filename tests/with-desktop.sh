@@ -51,7 +51,11 @@ await() {
 }
 
 # Xvfb writes its display number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" &
+# Under a compositor the screen is a little larger than the compositor's
+# output, so that the pointer can rest outside it (see below).
+screen=1280x1024
+[ "$desktop" = openbox ] || screen=1344x1088
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" &
 xvfb=$!
 await "the X server did not start" test -s "$scratch/display"
 DISPLAY=":$(head -n 1 "$scratch/display")"
@@ -85,6 +89,12 @@ alive
 # Its shell has mapped its panel once its own client is up and has drawn.
 await "the compositor's shell did not start" sh -c "grep -q 'launching.*weston-desktop-shell' '$scratch/weston.log'"
 
+# The compositor learns where the pointer is when it enters its output: the
+# pointer starts outside, and the user's first move brings it in. The keys go
+# to the compositor wherever the pointer is.
+xdotool mousemove --sync 1320 1060
+output=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }')
+xdotool windowfocus "$output"
 MINDPRINT_GLASS=$DISPLAY
 export MINDPRINT_GLASS
 WAYLAND_DISPLAY=wayland-mindprint
