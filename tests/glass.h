@@ -117,15 +117,6 @@ inline bool click(QWidget &widget, QColor color, const QString &button = "1")
                     "click", button});
 }
 
-// A click where X11 says the widget is, which holds also through the
-// compositor's X server; not on native Wayland.
-inline bool clickInPlace(QWidget &widget)
-{
-    const QPoint at = widget.mapToGlobal(widget.rect().center());
-    return run({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
-                "1"});
-}
-
 inline bool type(const QString &text)
 {
     return run({"type", "--delay", "30", text});
