@@ -101,6 +101,9 @@ WAYLAND_DISPLAY=wayland-mindprint
 export WAYLAND_DISPLAY
 if [ "$desktop" = weston ]; then
     unset DISPLAY
+    # Leak reports from Qt's Wayland plugin, which is unloaded before they are
+    # printed, name its libraries only with the slow unwinder.
+    [ -n "${ASAN_OPTIONS:-}" ] && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
     QT_QPA_PLATFORM=wayland
     export QT_QPA_PLATFORM
 else
