@@ -68,7 +68,7 @@ press_ctrl_q() {
     # The compositor gives the keyboard to a new window once it has mapped
     # it, which a script cannot see: press again until Mindprint has gone.
     tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 150 ]; do
         on_glass key ctrl+q
         sleep 0.2
         tries=$((tries + 1))
