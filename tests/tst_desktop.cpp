@@ -271,9 +271,9 @@ void Desktop::walkWithTheBackSignAndRetyping()
     QCOMPARE(an.txtan2->selectedText(), "dog");
 
     QVERIFY(run.click(an.imgnext2));
-    QVERIFY(active(rea));
     if (keyboardNeedsAClick())
         QVERIFY(run.click(rea.lblanrea1));
+    QVERIFY(active(rea));
     QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(),
                               QString("Why is the lion your most favourite animal?"), patience);
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
