@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 // Answers --help, --version and mistakes on the command line before any window
@@ -81,8 +82,21 @@ int main(int argc, char *argv[])
     // Mindprint decides itself when it ends; hiding windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Frame frame;
-    QObject::connect(&frame, &Frame::ended, &app, [] { QCoreApplication::exit(0); });
-    frame.start();
-    return app.exec();
+    int status = 0;
+    {
+        Frame frame;
+        QObject::connect(&frame, &Frame::ended, &app, [] { QCoreApplication::exit(0); });
+        frame.start();
+        status = app.exec();
+    }
+    // Qt 6.4's Wayland plugin can hang for ever as it stops its two event
+    // threads: when the first is told to stop just after it was handed a read,
+    // it leaves that read unfinished, and the second then waits on it. A busy
+    // machine makes it likely. The windows are gone and nothing is left to
+    // save, so Mindprint ends here, before that teardown.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -43,6 +43,8 @@ check() {
     done
     if kill -0 "$pid" 2>/dev/null; then
         echo "FAIL $name: Mindprint is still running"
+        # What every thread is waiting for, to find what holds it up.
+        command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>&1
         kill "$pid"
         wait "$pid"
         failures=$((failures + 1))
