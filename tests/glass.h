@@ -72,49 +72,57 @@ inline QImage shot()
             .copy();
 }
 
-// The top left corner of the part of an image that shows the colour: the
-// leftmost column and the topmost row that show it, so that a tooltip or the
-// pointer over one corner does not move it.
-inline std::optional<QPoint> corner(const QImage &image, QColor color)
+// The part of an image that shows the colour: from the leftmost column and
+// the topmost row that show it to the rightmost and the lowest.
+inline std::optional<QRect> extent(const QImage &image, QColor color)
 {
     const QRgb wanted = color.rgb();
-    int left = image.width(), top = image.height();
+    QRect seen;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if ((line[x] | 0xff000000) == wanted) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-            }
+            if ((line[x] | 0xff000000) == wanted)
+                seen |= QRect(x, y, 1, 1);
     }
-    if (left == image.width())
+    if (seen.isEmpty())
         return std::nullopt;
-    return QPoint(left, top);
+    return seen;
 }
 
 // Where a point of a widget stands on the screen. Its window must show the
 // colour somewhere, and nothing else on the screen may show it. Waits until
-// the window is drawn there.
+// the window is drawn there and shows the colour as far out as it does
+// itself: a window closing over it must not hide a whole edge, or the point
+// would be found off by the hidden part. The pointer or a tooltip over one
+// corner does no harm.
 inline std::optional<QPoint> where(QWidget &widget, QPoint point, QColor color)
 {
     QWidget &window = *widget.window();
     if (!composited())
         return widget.mapToGlobal(point);
-    const std::optional<QPoint> inWindow = corner(window.grab().toImage(), color);
+    const std::optional<QRect> inWindow = extent(window.grab().toImage(), color);
     if (!inWindow)
         return std::nullopt;
-    std::optional<QPoint> onScreen;
-    if (!QTest::qWaitFor([&] { return bool(onScreen = corner(shot(), color)); }, 20000))
+    std::optional<QRect> onScreen;
+    if (!QTest::qWaitFor([&] {
+            onScreen = extent(shot(), color);
+            return onScreen && onScreen->size() == inWindow->size();
+        }, 20000))
         return std::nullopt;
-    return *onScreen - *inWindow + widget.mapTo(&window, point);
+    return onScreen->topLeft() - inWindow->topLeft() + widget.mapTo(&window, point);
+}
+
+inline bool clickAt(QWidget &widget, QPoint point, QColor color, const QString &button = "1")
+{
+    const std::optional<QPoint> at = where(widget, point, color);
+    return at
+            && run({"mousemove", "--sync", QString::number(at->x()), QString::number(at->y()),
+                    "click", button});
 }
 
 inline bool click(QWidget &widget, QColor color, const QString &button = "1")
 {
-    const std::optional<QPoint> at = where(widget, widget.rect().center(), color);
-    return at
-            && run({"mousemove", "--sync", QString::number(at->x()), QString::number(at->y()),
-                    "click", button});
+    return clickAt(widget, widget.rect().center(), color, button);
 }
 
 inline bool type(const QString &text)

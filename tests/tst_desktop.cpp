@@ -37,10 +37,10 @@ struct OnScreen : Run {
         // take a click meant for this run's.
         static QList<QColor> before;
         if (glass::composited())
-            QTest::qWaitFor([] {
+            (void)QTest::qWaitFor([] {
                 const QImage screen = glass::shot();
                 return std::none_of(before.begin(), before.end(), [&](QColor color) {
-                    return glass::corner(screen, color).has_value();
+                    return glass::extent(screen, color).has_value();
                 });
             }, patience);
         before = colors;
@@ -66,10 +66,30 @@ struct OnScreen : Run {
     }
 };
 
+bool keyboardNeedsAClick();
+
+// Through its X server the compositor names the window it has given the
+// keyboard to. Mindprint's own X focus may come first, and keys typed before
+// the compositor follows are lost.
+bool theCompositorGaveItTheKeyboard(QWidget &window)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    if (!xprop.waitForFinished(30000))
+        return false;
+    const QByteArray answer = xprop.readAllStandardOutput();
+    bool read = false;
+    const qulonglong id = answer.mid(answer.lastIndexOf(' ') + 1).trimmed().toULongLong(&read, 16);
+    return read && id == window.winId();
+}
+
 // The desktop answers a click or a key some time after it is sent.
 bool active(QWidget &window)
 {
-    return QTest::qWaitFor([&] { return window.isActiveWindow(); }, patience);
+    return QTest::qWaitFor([&] {
+        return window.isActiveWindow()
+                && (!keyboardNeedsAClick() || theCompositorGaveItTheKeyboard(window));
+    }, patience);
 }
 
 // Steps of the user's that wait for something to appear, such as a dialog,
@@ -113,13 +133,26 @@ bool keyboardNeedsAClick()
     return glass::composited() && !glass::onWayland();
 }
 
-// The dialog that is open, once the user can answer it.
+// The dialog that is open, once the user can answer it: once it has the
+// keyboard, or where only a click gives it the keyboard, once it is shown.
 template <class T> T *modal()
 {
     QWidget *widget = QApplication::activeModalWidget();
     if (!widget || !widget->isVisible())
         return nullptr;
-    return widget->isActiveWindow() ? qobject_cast<T *>(widget) : nullptr;
+    return widget->isActiveWindow() || keyboardNeedsAClick() ? qobject_cast<T *>(widget) : nullptr;
+}
+
+// Where a dialog takes the keyboard only when clicked, the user clicks its
+// margin first, found on the screen by a colour given to it alone.
+bool takesTheKeyboard(QWidget &dialog, QColor color)
+{
+    if (!keyboardNeedsAClick())
+        return true;
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::Window, color);
+    dialog.setPalette(palette);
+    return glass::clickAt(dialog, QPoint(3, 3), color) && active(dialog);
 }
 
 
@@ -322,9 +355,6 @@ void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
 
 void Desktop::dialogsAreAnsweredOnTheDesktop()
 {
-    if (keyboardNeedsAClick())
-        QSKIP("Through the compositor's X server a new dialog gets no keyboard, its place is "
-              "not known, and after the earlier runs the right-button press does not arrive");
     QTemporaryDir folder;
     QImage picture(32, 32, QImage::Format_RGB32);
     picture.fill(QColor(200, 40, 160));
@@ -338,8 +368,12 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
     Steps steps;
     // A right-button press on the background: the announcement, the colour.
     const auto pressReturn = [] { QVERIFY(glass::key("Return")); };
-    steps.then([] { return modal<QMessageBox>(); }, pressReturn);
+    steps.then([] { return modal<QMessageBox>(); }, [&] {
+        QVERIFY(takesTheKeyboard(*modal<QMessageBox>(), QColor(61, 143, 211)));
+        pressReturn();
+    });
     steps.then([] { return modal<QColorDialog>(); }, [&] {
+        QVERIFY(takesTheKeyboard(*modal<QColorDialog>(), QColor(211, 61, 143)));
         modal<QColorDialog>()->setCurrentColor(chosen);
         pressReturn();
     });
@@ -352,9 +386,11 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
     // A click on the picture: the user types the file's name and confirms.
     welcome.setBackColor(run.welcomeColor);
     steps.then([] { return modal<QFileDialog>(); }, [&] {
+        QVERIFY(takesTheKeyboard(*modal<QFileDialog>(), QColor(143, 211, 61)));
         QVERIFY(glass::type(path));
         pressReturn();
     });
+    QVERIFY(active(welcome));
     QVERIFY(run.click(welcome.imgpsych));
     QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
     QTRY_COMPARE_WITH_TIMEOUT(welcome.imgpsych->pixmap().toImage().pixelColor(5, 5),
