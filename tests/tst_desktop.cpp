@@ -162,7 +162,7 @@ bool framed(QWidget &window)
     return QTest::qWaitFor([&] {
         return window.isVisible() && !window.frameGeometry().size().isEmpty()
                 && window.frameGeometry().size() != window.geometry().size();
-    }, 10000);
+    }, patience);
 }
 
 // A real click through the X server, so that the window manager sees it.
@@ -203,17 +203,17 @@ void Desktop::everyWindowIsCentredWithItsFrame()
     Run run;
     QVERIFY(framed(run.welcome()));
     QTRY_COMPARE_WITH_TIMEOUT(run.welcome().frameGeometry().topLeft(),
-                              centredPosition(run.welcome()), 10000);
+                              centredPosition(run.welcome()), patience);
 
     run.reachReasons("cat", "dog", "owl");
     QVERIFY(framed(run.reasons()));
     QTRY_COMPARE_WITH_TIMEOUT(run.reasons().frameGeometry().topLeft(),
-                              centredPosition(run.reasons()), 10000);
+                              centredPosition(run.reasons()), patience);
 
     run.reachProfile("a", "b", "c");
     QVERIFY(framed(run.profile()));
     QTRY_COMPARE_WITH_TIMEOUT(run.profile().frameGeometry().topLeft(),
-                              centredPosition(run.profile()), 10000);
+                              centredPosition(run.profile()), patience);
 }
 
 void Desktop::aboutIsCentredWithItsFrame()
@@ -228,7 +228,7 @@ void Desktop::aboutIsCentredWithItsFrame()
         if (framed(about)) {
             // Where it ends up is compared below.
             (void)QTest::qWaitFor(
-                    [&] { return about.frameGeometry().topLeft() == centredPosition(about); }, 10000);
+                    [&] { return about.frameGeometry().topLeft() == centredPosition(about); }, patience);
             seen = about.frameGeometry().topLeft();
             wanted = centredPosition(about);
         }
@@ -248,26 +248,26 @@ void Desktop::windowManagerActivationRefreshesTheReasons()
     run.reachReasons("cat", "dog", "owl");
     frmanrea &rea = run.reasons();
     frmAn &an = run.animals();
-    QVERIFY(QTest::qWaitForWindowActive(&rea, 10000));
+    QVERIFY(QTest::qWaitForWindowActive(&rea, patience));
     QTest::keyClicks(rea.txtanrea1, "sleek");
     QTest::keyClicks(rea.txtanrea2, "loyal");
     Run::click(rea.imgback1);
 
     // Once the window manager has activated it, typing replaces the animal.
-    QVERIFY(QTest::qWaitForWindowActive(&an, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), 10000);
+    QVERIFY(QTest::qWaitForWindowActive(&an, patience));
+    QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), patience);
     QTest::keyClicks(QApplication::focusWidget(), "lynx");
     QCOMPARE(an.txtan1->text(), "lynx");
 
     // A click on the reasons window behind: the window manager brings it forward.
-    QTRY_VERIFY_WITH_TIMEOUT(an.frameGeometry().topLeft() == centredPosition(an), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(an.frameGeometry().topLeft(), centredPosition(an), patience);
     QLabel *uncovered = rea.lblanrea1;
     QVERIFY(!an.frameGeometry().contains(uncovered->mapToGlobal(uncovered->rect().center())));
     clickOnScreen(*uncovered);
-    QVERIFY(QTest::qWaitForWindowActive(&rea, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(), QString("Why is the lynx your most favourite animal?"), 10000);
+    QVERIFY(QTest::qWaitForWindowActive(&rea, patience));
+    QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(), QString("Why is the lynx your most favourite animal?"), patience);
     QVERIFY(rea.txtanrea3->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
     QTest::keyClicks(QApplication::focusWidget(), "sly");
     QCOMPARE(rea.txtanrea1->toPlainText(), "sly");
     QCOMPARE(rea.txtanrea2->textCursor().selectedText(), "loyal");
