@@ -68,24 +68,30 @@ private slots:
 void Pictures::everyPictureIsASmallIconWithTransparency_data()
 {
     QTest::addColumn<Art>("art");
-    QTest::newRow("walk") << Art::Walk;
-    QTest::newRow("don't walk") << Art::DontWalk;
-    QTest::newRow("stop") << Art::Stop;
-    QTest::newRow("left arrow") << Art::LeftArrow;
-    QTest::newRow("writing hand") << Art::WritingHand;
-    QTest::newRow("question bubble") << Art::QuestionBubble;
-    QTest::newRow("information bubble") << Art::InfoBubble;
-    QTest::newRow("floppy disks") << Art::FloppyDisks;
-    QTest::newRow("zig-zag") << Art::ZigZag;
-    QTest::newRow("big cat") << Art::BigCat;
-    QTest::newRow("green question") << Art::GreenQuestion;
+    QTest::addColumn<QString>("drawing");
+    QTest::newRow("walk") << Art::Walk << "walk";
+    QTest::newRow("don't walk") << Art::DontWalk << "dontwalk";
+    QTest::newRow("stop") << Art::Stop << "stop";
+    QTest::newRow("left arrow") << Art::LeftArrow << "leftarrow";
+    QTest::newRow("writing hand") << Art::WritingHand << "writinghand";
+    QTest::newRow("question bubble") << Art::QuestionBubble << "questionbubble";
+    QTest::newRow("information bubble") << Art::InfoBubble << "infobubble";
+    QTest::newRow("floppy disks") << Art::FloppyDisks << "floppies";
+    QTest::newRow("zig-zag") << Art::ZigZag << "zigzag";
+    QTest::newRow("big cat") << Art::BigCat << "bigcat";
+    QTest::newRow("green question") << Art::GreenQuestion << "greenquestion";
 }
 
 void Pictures::everyPictureIsASmallIconWithTransparency()
 {
     QFETCH(Art, art);
+    QFETCH(QString, drawing);
     const QImage image = catalogue::picture(art).toImage();
     QCOMPARE(image.size(), QSize(32, 32));
+    // Built into pixels, it is still exactly the drawing in assets/.
+    const QImage source(QStringLiteral(MINDPRINT_ASSETS "/%1.xpm").arg(drawing), "xpm");
+    QVERIFY(!source.isNull());
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), source.convertToFormat(QImage::Format_ARGB32));
     QSet<QRgb> opaque;
     bool transparent = false;
     for (int y = 0; y < 32; ++y)
@@ -234,6 +240,8 @@ void Pictures::windowsBearTheirIcons()
     const QImage small = run.animals().windowIcon().pixmap(16).toImage();
     QCOMPARE(small.size(), QSize(16, 16));
     QVERIFY(small != catalogue::picture(Art::BigCat).scaled(16, 16).toImage());
+    QCOMPARE(small.convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(MINDPRINT_ASSETS "/bigcat16.xpm"), "xpm").convertToFormat(QImage::Format_ARGB32));
 }
 
 void Pictures::menuBarTooNarrowShowsTheTurnedArrow()

@@ -3,10 +3,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QResource>
 #include <QWidget>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace {
 
@@ -28,16 +32,26 @@ QString resourceName(Art art)
     Q_UNREACHABLE();
 }
 
-// Every drawing is XPM: naming the format spares the readers of all other
-// formats being loaded to guess it. Decoded once, then kept in Qt's cache.
+// Every drawing is built into its pixels (premultiplied RGBA after its width
+// and height), so that showing one copies it instead of parsing XPM.
+// Decoded once, then kept in Qt's cache.
 QPixmap load(const QString &name)
 {
     QPixmap pixmap;
     if (QPixmapCache::find(name, &pixmap))
         return pixmap;
-    QImageReader reader(QStringLiteral(":/%1.xpm").arg(name), "xpm");
-    reader.setAutoDetectImageFormat(false);
-    pixmap = QPixmap::fromImage(reader.read());
+    const QResource flat(QStringLiteral(":/%1.rgba").arg(name));
+    const auto *data = flat.data();
+    if (!data || flat.compressionAlgorithm() != QResource::NoCompression || flat.size() < 8)
+        return pixmap;
+    const int width = int(qFromBigEndian<quint32>(data));
+    const int height = int(qFromBigEndian<quint32>(data + 4));
+    if (flat.size() != 8 + qint64(width) * height * 4)
+        return pixmap;
+    QImage image(width, height, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), data + 8 + qsizetype(y) * width * 4, size_t(width) * 4);
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(name, pixmap);
     return pixmap;
 }
@@ -77,7 +91,7 @@ QIcon icon(Art art)
 {
     QIcon icon;
     const QString small = resourceName(art) + QStringLiteral("16");
-    if (QFile::exists(QStringLiteral(":/%1.xpm").arg(small)))
+    if (QFile::exists(QStringLiteral(":/%1.rgba").arg(small)))
         icon.addPixmap(load(small));
     icon.addPixmap(picture(art));
     return icon;
