@@ -8,6 +8,7 @@
 #include "testkit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -66,7 +67,12 @@ struct OnScreen : Run {
     }
 };
 
-bool keyboardNeedsAClick();
+// Through its X server the compositor hands the keyboard to a window only when
+// the user clicks it; natively and under openbox it follows Mindprint's wish.
+bool keyboardNeedsAClick()
+{
+    return glass::composited() && !glass::onWayland();
+}
 
 // Through its X server the compositor names the window it has given the
 // keyboard to. Mindprint's own X focus may come first, and keys typed before
@@ -99,22 +105,37 @@ class Steps : public QObject
 public:
     void then(std::function<bool()> ready, std::function<void()> act)
     {
+        if (m_steps.empty())
+            m_waiting.restart();
         m_steps.push_back({std::move(ready), std::move(act)});
     }
     void start()
     {
+        m_waiting.start();
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_busy || m_steps.empty() || !m_steps.front().ready())
+            if (m_busy || m_steps.empty())
                 return;
+            if (!m_steps.front().ready()) {
+                // A dialog that never becomes ready would hold the test in its
+                // own event loop for ever: give up and put it away.
+                if (m_waiting.hasExpired(patience)) {
+                    m_steps.clear();
+                    m_gaveUp = true;
+                    if (QWidget *dialog = QApplication::activeModalWidget())
+                        dialog->hide();
+                }
+                return;
+            }
             m_busy = true;
             const Step step = m_steps.front();
             m_steps.pop_front();
             step.act();
             m_busy = false;
+            m_waiting.restart();
         });
         m_timer.start(20);
     }
-    bool done() const { return m_steps.empty() && !m_busy; }
+    bool done() const { return m_steps.empty() && !m_busy && !m_gaveUp; }
 
 private:
     struct Step {
@@ -123,38 +144,34 @@ private:
     };
     std::deque<Step> m_steps;
     QTimer m_timer;
+    QElapsedTimer m_waiting;
     bool m_busy = false;
+    bool m_gaveUp = false;
 };
 
-// Through its X server the compositor hands the keyboard to a window only when
-// the user clicks it; natively and under openbox it follows Mindprint's wish.
-bool keyboardNeedsAClick()
-{
-    return glass::composited() && !glass::onWayland();
-}
-
-// The dialog that is open, once the user can answer it: once it has the
-// keyboard, or where only a click gives it the keyboard, once it is shown.
+// The dialog that is open, once the user can answer it: under X11 once it has
+// the keyboard, under a compositor once it is shown (see below).
 template <class T> T *modal()
 {
     QWidget *widget = QApplication::activeModalWidget();
     if (!widget || !widget->isVisible())
         return nullptr;
-    return widget->isActiveWindow() || keyboardNeedsAClick() ? qobject_cast<T *>(widget) : nullptr;
+    return widget->isActiveWindow() || glass::composited() ? qobject_cast<T *>(widget) : nullptr;
 }
 
-// Where a dialog takes the keyboard only when clicked, the user clicks its
-// margin first, found on the screen by a colour given to it alone.
+// Under a compositor a dialog may open without the keyboard: through its X
+// server it gets none, and natively the compositor may hand the keyboard back
+// to the window below once the last dialog has faded out. The user clicks the
+// dialog's margin first, found on the screen by a colour given to it alone.
 bool takesTheKeyboard(QWidget &dialog, QColor color)
 {
-    if (!keyboardNeedsAClick())
-        return true;
+    if (!glass::composited())
+        return active(dialog);
     QPalette palette = dialog.palette();
     palette.setColor(QPalette::Window, color);
     dialog.setPalette(palette);
     return glass::clickAt(dialog, QPoint(3, 3), color) && active(dialog);
 }
-
 
 // Waits, within a bound, until the window manager has framed the window.
 bool framed(QWidget &window)
