@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+#include <xcb/xcb.h>
+
 namespace {
 // Assistive technology sees each of Mindprint's windows as a window.
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
@@ -75,6 +77,20 @@ bool Form::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
+}
+
+bool Form::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    // A busy X11 window manager may put its frame round a window it maps again
+    // only after the window is active, and without moving it: no Qt event tells
+    // of it, but the window is re-parented and its frame extents are set. Qt
+    // reads them after this, so the check waits for its turn.
+    if (eventType == "xcb_generic_event_t") {
+        const auto type = static_cast<xcb_generic_event_t *>(message)->response_type & 0x7f;
+        if (type == XCB_REPARENT_NOTIFY || type == XCB_PROPERTY_NOTIFY)
+            QMetaObject::invokeMethod(this, &Form::followFrame, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Form::followFrame()
