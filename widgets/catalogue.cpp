@@ -34,7 +34,7 @@ QString resourceName(Art art)
 
 // Every drawing is built into its pixels (premultiplied RGBA after its width
 // and height), so that showing one copies it instead of parsing XPM.
-// Decoded once, then kept in Qt's cache.
+// Copied once, then kept in Qt's cache.
 QPixmap load(const QString &name)
 {
     QPixmap pixmap;

@@ -85,7 +85,7 @@ bool Form::nativeEvent(const QByteArray &eventType, void *message, qintptr *resu
     // only after the window is active, and without moving it: no Qt event tells
     // of it, but the window is re-parented and its frame extents are set. Qt
     // reads them after this, so the check waits for its turn.
-    if (eventType == "xcb_generic_event_t") {
+    if (m_centredMargins.isValid() && eventType == "xcb_generic_event_t") {
         const auto type = static_cast<xcb_generic_event_t *>(message)->response_type & 0x7f;
         if (type == XCB_REPARENT_NOTIFY || type == XCB_PROPERTY_NOTIFY)
             QMetaObject::invokeMethod(this, &Form::followFrame, Qt::QueuedConnection);
