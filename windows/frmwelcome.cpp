@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <array>
 #include <cmath>
@@ -135,6 +136,24 @@ void frmwelcome::paintEvent(QPaintEvent *event)
     Form::paintEvent(event);
     if (m_afterFirstPaint->isActive())
         m_afterFirstPaint->start(0);
+}
+
+void frmwelcome::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // The window manager takes a few milliseconds to frame a new window
+    // before it may be drawn; that wait is used once the window is on its way.
+    QMetaObject::invokeMethod(this, &frmwelcome::prepareGreeting, Qt::QueuedConnection);
+}
+
+void frmwelcome::prepareGreeting()
+{
+    // Breaking the greeting into lines as its label will loads the face and
+    // the measures of its letters, which the first paint would otherwise wait for.
+    if (!windowHandle()->isExposed())
+        lblgreeting->fontMetrics().boundingRect(lblgreeting->contentsRect(),
+                                                int(lblgreeting->alignment()) | Qt::TextWordWrap,
+                                                lblgreeting->text());
 }
 
 void frmwelcome::putOnIconAndCursors()

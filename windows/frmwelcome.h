@@ -61,12 +61,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void pressBackground(Qt::MouseButton button);
     std::optional<QColor> chooseColor();
     void stopFlashing();
     void putOnIconAndCursors();
+    void prepareGreeting();
 
     QColor m_confirmedColor = Qt::black;
     QTimer *m_afterFirstPaint;
