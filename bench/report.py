@@ -9,6 +9,7 @@ Mindprint/bare, checked against Mindprint's targets, plus a plot.
 import os
 import shlex
 import shutil
+import random
 import statistics
 import subprocess
 import sys
@@ -64,6 +65,17 @@ def spread(numbers, digits):
             f"[{min(numbers):.{digits}f}-{max(numbers):.{digits}f}]")
 
 
+def interval(numbers, rounds=2000):
+    """95 % bootstrap interval of the median, with a fixed seed so that the
+    same raw file always reports the same interval."""
+    if len(numbers) < 2:
+        return None
+    pick = random.Random(1)
+    medians = sorted(statistics.median(pick.choices(numbers, k=len(numbers)))
+                     for _ in range(rounds))
+    return medians[int(rounds * 0.025)], medians[int(rounds * 0.975) - 1]
+
+
 def verdict(ratio, limit):
     return "met" if ratio <= limit else "MISSED"
 
@@ -78,7 +90,8 @@ def main():
         say(note)
     say("")
     say("Median [min-max] over the measured rounds; ratio = median Mindprint / "
-        "median bare (paired = median [min-max] of the per-round ratios).")
+        "median bare (paired = median [min-max] of the per-round ratios, which the "
+        "targets are judged on).")
     say("Fully drawn: the last paint before 150 ms without one. diff = median of "
         "the per-round differences Mindprint - bare.")
     rows = [
@@ -112,8 +125,14 @@ def main():
                 f"{spread(paired, 3)}  diff {difference:+.{digits}f}  "
                 f"n={len(mine)}/{len(bare)}")
         if limit is not None:
-            line += f"  target <= {limit:.2f}: {verdict(ratio, limit)}"
-            verdicts.append((title, verdict(ratio, limit)))
+            # Each round's pair ran side by side, so their ratio is free of the
+            # machine's drift over the run.
+            judged = statistics.median(paired) if paired else ratio
+            bounds = interval(paired)
+            if bounds:
+                line += f"  paired 95% {bounds[0]:.3f}-{bounds[1]:.3f}"
+            line += f"  target <= {limit:.2f}: {verdict(judged, limit)}"
+            verdicts.append((title, verdict(judged, limit)))
         say(line)
 
     formats = sorted({(r["label"], r.get("imageformats", "?")) for r in runs
