@@ -9,13 +9,6 @@
 #include <cstdlib>
 #include <optional>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <dlfcn.h>
-
-#include <thread>
-#define MINDPRINT_FONTCONFIG
-#endif
-
 // Answers --help, --version and mistakes on the command line before any window
 // system is needed, so that they work with no display at all. Returns the exit
 // status when Mindprint should end at once, nothing when it should start.
@@ -72,21 +65,6 @@ static std::optional<int> answerCommandLine(int argc, char *argv[])
     return 0;
 }
 
-#ifdef MINDPRINT_FONTCONFIG
-// Reading the font configuration is the longest step before the first paint
-// and needs nothing of Qt's, so it can run while Qt connects to the display;
-// Qt finds it done when it first asks for a font. Qt itself brings in
-// fontconfig: asking for its FcInit spares linking it, which would put it
-// before Qt's libraries in every symbol lookup at start.
-static std::thread readFontConfiguration()
-{
-    using Init = int (*)();
-    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-        return std::thread(init);
-    return {};
-}
-#endif
-
 int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = answerCommandLine(argc, argv))
@@ -98,14 +76,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
-#ifdef MINDPRINT_FONTCONFIG
-    std::thread fontConfiguration = readFontConfiguration();
-#endif
     QApplication app(argc, argv);
-#ifdef MINDPRINT_FONTCONFIG
-    if (fontConfiguration.joinable())
-        fontConfiguration.join();
-#endif
     QApplication::setApplicationName(QStringLiteral("Mindprint"));
     QApplication::setApplicationVersion(QString::fromLatin1(settings::version));
     // Mindprint decides itself when it ends; hiding windows never ends it.
