@@ -148,8 +148,8 @@ void frmwelcome::showEvent(QShowEvent *event)
 
 void frmwelcome::prepareGreeting()
 {
-    // Breaking the greeting into lines as its label will loads the face and
-    // the measures of its letters, which the first paint would otherwise wait for.
+    // Breaking the greeting into lines, as its label will, loads its face and
+    // the measures of its letters: the first paint need not wait for them.
     if (!windowHandle()->isExposed())
         lblgreeting->fontMetrics().boundingRect(lblgreeting->contentsRect(),
                                                 int(lblgreeting->alignment()) | Qt::TextWordWrap,
