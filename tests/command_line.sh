@@ -11,6 +11,8 @@ version=$2
 failures=0
 out=$(mktemp)
 err=$(mktemp)
+decoy=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$decoy"' EXIT
 
 # check NAME STATUS STREAM FIRST-LINE ARGUMENT...: the exit status, and the
 # first line printed on STREAM (out or err); the other stream stays empty.
@@ -39,8 +41,6 @@ check() {
 }
 
 usage="Usage: $program [options]"
-decoy=$(mktemp -d)
-trap 'rm -f "$out" "$err"; rm -rf "$decoy"' EXIT
 check "--help" 0 out "$usage" --help
 check "-h" 0 out "$usage" -h
 check "--version" 0 out "Mindprint $version" --version
@@ -58,8 +58,9 @@ check "an argument" 2 err "mindprint: Unexpected argument 'cat'." cat
 for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6; do
     : >"$decoy/$library"
 done
-from=$decoy check "--version in a folder holding files named as its libraries" 0 out \
-    "Mindprint $version" --version
+from=$decoy
+check "--version in a folder holding files named as its libraries" 0 out "Mindprint $version" --version
+from=
 
 env -u DISPLAY "$program" --help | grep -q -- '--version' \
     || { echo "FAIL --help: --version is not listed"; failures=$((failures + 1)); }
