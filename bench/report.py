@@ -200,7 +200,7 @@ def plot(runs, results):
                   f"set output '{os.path.join(results, 'latest.png')}'",
                   "set multiplot layout 2,2 title 'Mindprint against the bare Qt window, "
                   "paired rounds of one run'",
-                  "set key top left", "set grid", "set xlabel 'round'", "set xtics 1",
+                  "set key bottom right", "set grid", "set xlabel 'round'", "set autoscale xfix",
                   "set yrange [0:*]"]
         for n, (phase, key, title) in enumerate(panels):
             data = os.path.join(folder, f"{n}.dat")
@@ -212,7 +212,9 @@ def plot(runs, results):
                 for rnd in sorted(by_round):
                     pair = by_round[rnd]
                     f.write(f"{rnd} {pair.get('mindprint', 'NaN')} {pair.get('bare', 'NaN')}\n")
-            script += [f"set title '{title}'",
+            # A tic for every round only while they can still be read.
+            step = 1 if len(by_round) <= 20 else 10 if len(by_round) <= 200 else 50
+            script += [f"set title '{title}'", f"set xtics {step}",
                        f"plot '{data}' using 1:2 with linespoints title 'Mindprint', "
                        f"'{data}' using 1:3 with linespoints title 'bare'"]
         script.append("unset multiplot")
