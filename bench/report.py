@@ -7,9 +7,9 @@ Mindprint/bare, checked against Mindprint's targets, plus a plot.
 """
 
 import os
+import random
 import shlex
 import shutil
-import random
 import statistics
 import subprocess
 import sys
