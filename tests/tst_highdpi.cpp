@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Mindprint at any scale: run with QT_SCALE_FACTOR 1 and 2, every control
-// stands where the design puts it times the scale, and the pixel art is
-// enlarged without blur.
+// Mindprint at any scale: run with QT_SCALE_FACTOR 1, 1.25 and 2, every control
+// stands where the design puts it times the scale, the pixel art is enlarged
+// without blur, and the boxes are grey right up to their frames.
 
 #include "testkit.h"
 
@@ -27,6 +27,7 @@ class HighDpi : public QObject
 private slots:
     void windowsAndSignsGrowWithTheScale();
     void picturesStaySharp();
+    void reasonBoxesAreGreyToTheirFrame();
 };
 
 void HighDpi::windowsAndSignsGrowWithTheScale()
@@ -84,6 +85,29 @@ void HighDpi::picturesStaySharp()
         for (int x = device.left(); x <= device.right(); ++x)
             QVERIFY2(allowed.contains(shot.pixel(x, y)),
                      qPrintable(QString("blended pixel at %1,%2").arg(x).arg(y)));
+}
+
+void HighDpi::reasonBoxesAreGreyToTheirFrame()
+{
+    Run run;
+    frmanrea &reasons = run.reasons();
+    reasons.show();
+    for (QWidget *box : {reasons.txtanrea1, reasons.txtanrea2, reasons.txtanrea3})
+        box->show();
+    Run::settle();
+    const QImage shot = reasons.grab().toImage();
+    for (QWidget *box : {reasons.txtanrea1, reasons.txtanrea2, reasons.txtanrea3}) {
+        // The device pixels that the box covers whole.
+        const QRectF covered(QPointF(box->mapTo(&reasons, QPoint(0, 0))) * scale(),
+                             QSizeF(box->size()) * scale());
+        for (int y = qCeil(covered.top()); y < qFloor(covered.bottom()); ++y)
+            for (int x = qCeil(covered.left()); x < qFloor(covered.right()); ++x)
+                QVERIFY2(shot.pixelColor(x, y) != reasons.backColor(),
+                         qPrintable(QString("%1 shows the window's colour at %2,%3")
+                                            .arg(box->objectName())
+                                            .arg(x - qCeil(covered.left()))
+                                            .arg(y - qCeil(covered.top()))));
+    }
 }
 
 QTEST_MAIN(HighDpi)

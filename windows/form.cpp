@@ -239,5 +239,9 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &g
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
+    // Its frame's line is one device pixel wide at every scale; the rest of
+    // the frame's width shows the box's grey, not the window behind it.
+    box->setBackgroundRole(QPalette::Base);
+    box->setAutoFillBackground(true);
     return box;
 }
