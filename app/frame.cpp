@@ -8,6 +8,7 @@
 #include "windows/frmwelcome.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QScreen>
 #include <QWindow>
@@ -70,6 +71,13 @@ template <class F> void Frame::forEachLoaded(F &&f)
 
 void Frame::start()
 {
+    // Where the user has just started Mindprint from. The pointer is read in
+    // each monitor's own scale: read in the primary's, a pointer on no
+    // monitor could seem to be on another.
+    m_monitor = QGuiApplication::primaryScreen();
+    for (QScreen *monitor : QGuiApplication::screens())
+        if (monitor->geometry().contains(QCursor::pos(monitor)))
+            m_monitor = monitor;
     show(form<frmwelcome>());
 }
 
@@ -77,6 +85,8 @@ void Frame::show(Form &window, Modality modality)
 {
     if (modality == Modality::Modal)
         window.setWindowModality(Qt::ApplicationModal);
+    if (m_active != &window)
+        workOnMonitorOf(m_active);
     // Known before the platform reports the activation, so that its report,
     // synchronous or late, is not taken for a second one.
     m_active = &window;
@@ -109,11 +119,33 @@ void Frame::goTo(Form &next, Form &current)
 
 void Frame::centerOnScreen(Form &window)
 {
-    const QRect screen = window.screen()->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - outer.width()) / 2,
-                screen.y() + (screen.height() - outer.height()) / 2);
-    window.keepCentredWith(window.frameMargins());
+    // A window about to open opens where the user is (a dialog, where its
+    // owner is); one that is open stays on the monitor it opened on, whatever
+    // monitor its first position was on.
+    if (!window.isVisible())
+        workOnMonitorOf(window.parentWidget() ? window.parentWidget() : m_active.data());
+    QScreen *monitor = m_monitor ? m_monitor.data() : window.screen();
+    const QRect screen = monitor->geometry();
+    const QMargins frame = window.frameMargins();
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint at(screen.x() + (screen.width() - outer.width()) / 2,
+                    screen.y() + (screen.height() - outer.height()) / 2);
+    const bool frameKnownThere = !frame.isNull() && window.screen() == monitor;
+    window.moveFrameTo(at, frame);
+    // Centred again as the frame becomes known, there: after that, where the
+    // window goes is the user's business.
+    window.keepCentredWith(frameKnownThere ? std::nullopt : std::optional(frame));
+}
+
+void Frame::workOnMonitorOf(const QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return;
+    // A window across two monitors is on the one that holds its centre.
+    if (QScreen *monitor = QGuiApplication::screenAt(window->frameGeometry().center()))
+        m_monitor = monitor;
+    else
+        m_monitor = window->screen();
 }
 
 void Frame::endApplication()

@@ -13,6 +13,7 @@ class frmAn;
 class frmanrea;
 class frmProfile;
 class frmabout;
+class QScreen;
 
 // Owns Mindprint's five windows and the moves between them. Each window is
 // loaded on first use through form<W>() and then kept, shown or hidden, to
@@ -48,12 +49,16 @@ signals:
 
 private:
     void applicationStateChanged(Qt::ApplicationState state);
+    void workOnMonitorOf(const QWidget *window);
     template <class F> void forEachLoaded(F &&f);
 
     std::tuple<std::unique_ptr<frmwelcome>, std::unique_ptr<frmAn>, std::unique_ptr<frmanrea>,
                std::unique_ptr<frmProfile>, std::unique_ptr<frmabout>>
         m_windows;
     QPointer<Form> m_active;
+    // The monitor the user works on: the one Mindprint was started on, then
+    // that of the window the user was in when another window opened.
+    QPointer<QScreen> m_monitor;
     bool m_awayFromApplication = false;
     bool m_ended = false;
 };

@@ -1,8 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a desktop of its own, stopped again when the command ends:
-#   tests/with-desktop.sh [--desktop openbox|weston|xwayland] command...
+#   tests/with-desktop.sh [--desktop openbox|monitors|weston|xwayland] command...
 # openbox (the default): a virtual X server with a small window manager.
+# monitors: the same with two monitors side by side, LEFT 1920x1080 and
+#   RIGHT 1280x1024, RIGHT the primary one: what opens on LEFT does so
+#   because the user works there, not by default.
 # weston: the Wayland compositor, drawing into a virtual X server of its own,
 #   which gives it a keyboard and a pointer; Mindprint runs on Wayland.
 # xwayland: the same compositor with its X server; Mindprint runs on X11.
@@ -16,7 +19,7 @@ if [ "${1:-}" = "--desktop" ]; then
     shift 2
 fi
 case "$desktop" in
-openbox | weston | xwayland) ;;
+openbox | monitors | weston | xwayland) ;;
 *)
     echo "with-desktop: no desktop called $desktop" >&2
     exit 2
@@ -53,15 +56,30 @@ await() {
 # Xvfb writes its display number once it accepts connections.
 # Under a compositor the screen is a little larger than the compositor's
 # output, so that the pointer can rest outside it (see below).
+# Monitors would vanish with the server's reset after its last client.
 screen=1280x1024
-[ "$desktop" = openbox ] || screen=1344x1088
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" &
+noreset=""
+case "$desktop" in
+monitors) screen=3200x1200 noreset=-noreset ;;
+weston | xwayland) screen=1344x1088 ;;
+esac
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp $noreset 3>"$scratch/display" &
 xvfb=$!
 await "the X server did not start" test -s "$scratch/display"
 DISPLAY=":$(head -n 1 "$scratch/display")"
 export DISPLAY
 
-if [ "$desktop" = openbox ]; then
+if [ "$desktop" = monitors ]; then
+    # One screen split in two, as Qt sees two monitors; Xvfb's output is
+    # "screen", and the monitor that holds it is the primary one.
+    {
+        xrandr --setmonitor LEFT 1920/508x1080/286+0+0 none
+        xrandr --setmonitor RIGHT 1280/339x1024/271+1920+0 screen
+        xrandr --output screen --primary
+    } >/dev/null
+fi
+
+if [ "$desktop" = openbox ] || [ "$desktop" = monitors ]; then
     openbox >/dev/null 2>&1 &
     session=$!
     # The window manager owns the screen once it has set its check window.

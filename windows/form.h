@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class Frame;
 class QLabel;
@@ -31,9 +32,12 @@ public:
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &color);
 
-    // The frame keeps a centred window centred until its frame size is known.
-    void keepCentredWith(QSize frameMargins) { m_centredMargins = frameMargins; }
-    QSize frameMargins() const { return frameGeometry().size() - geometry().size(); }
+    // The frame keeps a centred window centred while it waits for the window
+    // manager's frame, measured as these margins when it was last centred.
+    void keepCentredWith(std::optional<QMargins> frameMargins) { m_centredMargins = frameMargins; }
+    QMargins frameMargins() const;
+    // Puts the frame's top-left corner there, this frame round the window.
+    void moveFrameTo(QPoint at, QMargins frame);
 
 signals:
     void hidden();
@@ -51,15 +55,18 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
     Frame &frame;
 
 private:
     void followFrame();
+    void keepSizeOnNewMonitor();
 
     QColor m_backColor = baseColor;
-    QSize m_centredMargins{-1, -1};
+    std::optional<QMargins> m_centredMargins;
+    bool m_moving = false;
 };
 
 // Twips to pixels, at 15 twips to the pixel.

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Mindprint on two monitors side by side, LEFT and RIGHT (RIGHT the primary
+// one), as tests/with-desktop.sh --desktop monitors sets them up: each window
+// opens in the middle of the monitor the user works on. Run with
+// QT_SCREEN_SCALE_FACTORS="LEFT=1;RIGHT=2" too, where a window moved to the
+// other monitor keeps its size as the user sees it.
+
+#include "testkit.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int patience = 30000;
+
+QScreen *monitor(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// The monitor's rectangle in the X server's own pixels. Qt keeps a monitor's
+// origin as it is and scales its size.
+QRect onGlass(QScreen *screen)
+{
+    const QRect logical = screen->geometry();
+    return {logical.topLeft(), (QSizeF(logical.size()) * screen->devicePixelRatio()).toSize()};
+}
+
+// A point of a widget, in the X server's pixels: Qt counts a window's
+// points in the scale of the monitor that Qt has it on.
+QPoint onGlass(QWidget *widget, QPoint point)
+{
+    QScreen *screen = widget->window()->screen();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint global = widget->mapToGlobal(point);
+    return origin + ((QPointF(global - origin)) * screen->devicePixelRatio()).toPoint();
+}
+
+QString whereIs(const QWidget &window)
+{
+    QScreen *screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    return screen ? screen->name() : QStringLiteral("nowhere");
+}
+
+QPoint centredOn(const QString &name, const QWidget &window)
+{
+    const QRect screen = monitor(name)->geometry();
+    const QSize outer = window.frameGeometry().size();
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2};
+}
+
+// Framed by the window manager and standing in the middle of that monitor.
+bool centred(const QWidget &window, const QString &name)
+{
+    return QTest::qWaitFor([&] {
+        return window.isVisible() && window.frameGeometry().size() != window.geometry().size()
+                && window.frameGeometry().topLeft() == centredOn(name, window);
+    }, patience);
+}
+
+QString describe(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    return QString("%1 stands at %2,%3 (%4x%5) on %6")
+            .arg(window.objectName())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(whereIs(window));
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start("xdotool", arguments);
+    return process.waitForFinished(patience) && process.exitCode() == 0;
+}
+
+bool pointerTo(QPoint onGlass)
+{
+    return xdotool({"mousemove", "--sync", QString::number(onGlass.x()),
+                    QString::number(onGlass.y())});
+}
+
+// The user's click, through the X server.
+bool click(QWidget *widget)
+{
+    const QPoint at = onGlass(widget, widget->rect().center());
+    return pointerTo(at) && xdotool({"click", "1"});
+}
+
+// Where the window's X window stands and how large it is, in the X server's
+// pixels.
+QRect drawn(const QWidget &window)
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
+    if (!xwininfo.waitForFinished(patience))
+        return {};
+    const QString answer = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const auto read = [&](const char *field) {
+        return QRegularExpression(QString("%1: +(-?\\d+)").arg(field)).match(answer).captured(1).toInt();
+    };
+    return {read("Absolute upper-left X"), read("Absolute upper-left Y"), read("Width"),
+            read("Height")};
+}
+
+// The user drags the window by its title bar, so that its top-left corner
+// comes to about that point of the monitor (in the monitor's own pixels).
+// The window manager now and then takes a press as a click that ends the
+// move at once; the user then drags again.
+bool drag(QWidget &window, const QString &name, QPoint offset)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QRect now = drawn(window);
+        const QPoint grip(now.center().x(), now.top() - 8);
+        const QPoint to = grip + onGlass(monitor(name)).topLeft() + offset - now.topLeft();
+        if (!pointerTo(grip) || !xdotool({"mousedown", "1"}) || !pointerTo(grip + QPoint(8, 8))
+            || !pointerTo((grip + to) / 2) || !pointerTo(to) || !xdotool({"mouseup", "1"}))
+            return false;
+        if (QTest::qWaitFor([&] { return whereIs(window) == name; }, patience / 3))
+            return true;
+    }
+    return false;
+}
+
+// The window's X window is its size times the scale of the monitor it is on.
+bool keepsItsSize(QWidget &window, QSize size, const QString &name)
+{
+    const QSize wanted = (QSizeF(size) * monitor(name)->devicePixelRatio()).toSize();
+    return QTest::qWaitFor([&] { return window.size() == size && drawn(window).size() == wanted; },
+                           patience);
+}
+
+} // namespace
+
+class Monitors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startsOnTheMonitorOfThePointer_data();
+    void startsOnTheMonitorOfThePointer();
+    void eachWindowOpensOnTheMonitorTheUserLeaves();
+    void aboutOpensOnTheMonitorOfTheWelcomeWindow();
+    void windowsKeepTheirSizeOnAMonitorOfAnotherScale();
+};
+
+void Monitors::initTestCase()
+{
+    QVERIFY2(monitor("LEFT") && monitor("RIGHT"),
+             "run on tests/with-desktop.sh --desktop monitors");
+    QCOMPARE(QGuiApplication::primaryScreen()->name(), "RIGHT");
+}
+
+void Monitors::startsOnTheMonitorOfThePointer_data()
+{
+    QTest::addColumn<QString>("pointerOn");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("opensOn");
+    QTest::newRow("pointer on the left monitor") << "LEFT" << QPoint(300, 200) << "LEFT";
+    QTest::newRow("pointer on the right monitor") << "RIGHT" << QPoint(1000, 900) << "RIGHT";
+    // LEFT is less tall than the screen: below it lies no monitor.
+    QTest::newRow("pointer off both") << "LEFT" << QPoint(100, 1150) << "RIGHT";
+}
+
+void Monitors::startsOnTheMonitorOfThePointer()
+{
+    QFETCH(QString, pointerOn);
+    QFETCH(QPoint, at);
+    QFETCH(QString, opensOn);
+    QVERIFY(pointerTo(onGlass(monitor(pointerOn)).topLeft() + at));
+    Run run;
+    // Centred again once its frame is known, on the same monitor.
+    QVERIFY2(centred(run.welcome(), opensOn), qPrintable(describe(run.welcome())));
+}
+
+void Monitors::eachWindowOpensOnTheMonitorTheUserLeaves()
+{
+    QVERIFY(pointerTo({300, 200}));
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    frmAn &animals = run.animals();
+    frmanrea &reasons = run.reasons();
+    welcome.Timer3->stop();
+    QVERIFY2(centred(welcome, "LEFT"), qPrintable(describe(welcome)));
+
+    QVERIFY(drag(welcome, "RIGHT", {60, 80}));
+    QVERIFY(click(welcome.imgnext1));
+    QVERIFY2(centred(animals, "RIGHT"), qPrintable(describe(animals)));
+
+    QTest::keyClicks(animals.txtan1, "cat");
+    QTest::keyClicks(animals.txtan2, "dog");
+    QTest::keyClicks(animals.txtan3, "owl");
+    QVERIFY(drag(animals, "LEFT", {40, 500}));
+    QVERIFY(click(animals.imgnext2));
+    QVERIFY2(centred(reasons, "LEFT"), qPrintable(describe(reasons)));
+
+    // Across both monitors, with most of it on the right: the back sign
+    // brings the animals onto RIGHT, though they were last shown on LEFT.
+    const int over = reasons.frameGeometry().width() / 3;
+    QVERIFY(drag(reasons, "RIGHT", {-over, 100}));
+    QVERIFY(reasons.frameGeometry().left() < monitor("RIGHT")->geometry().left());
+    QVERIFY(QTest::qWaitForWindowActive(&reasons, patience));
+    QVERIFY(xdotool({"key", "alt+Left"}));
+    QVERIFY2(centred(animals, "RIGHT"), qPrintable(describe(animals)));
+
+    // On again: the reasons window, still open across both, comes to RIGHT.
+    QVERIFY(click(animals.imgnext2));
+    QVERIFY2(centred(reasons, "RIGHT"), qPrintable(describe(reasons)));
+
+    QTest::keyClicks(reasons.txtanrea1, "sleek");
+    QTest::keyClicks(reasons.txtanrea2, "loyal");
+    QTest::keyClicks(reasons.txtanrea3, "wise");
+    QVERIFY(drag(reasons, "LEFT", {700, 300}));
+    QVERIFY(click(reasons.imgnext3));
+    QVERIFY2(centred(run.profile(), "LEFT"), qPrintable(describe(run.profile())));
+    QCOMPARE(run.shown(), QStringList{"frmProfile"});
+}
+
+void Monitors::aboutOpensOnTheMonitorOfTheWelcomeWindow()
+{
+    QVERIFY(pointerTo({300, 200}));
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    QVERIFY2(centred(welcome, "LEFT"), qPrintable(describe(welcome)));
+    for (const QString &name : {QStringLiteral("RIGHT"), QStringLiteral("LEFT")}) {
+        QVERIFY(drag(welcome, name, {30, 40}));
+        QString seen = "About did not open";
+        bool closed = false;
+        welcome.mnuAbout->trigger();
+        // Inside About's own loop, which the press on its sign ends.
+        QTimer::singleShot(0, &run.frame, [&] {
+            frmabout &about = run.about();
+            seen = centred(about, name) ? QString() : describe(about);
+            about.imgdoneabout->press();
+            closed = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return closed && !run.frame.isLoaded<frmabout>(); }, 2 * patience));
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));
+    }
+}
+
+void Monitors::windowsKeepTheirSizeOnAMonitorOfAnotherScale()
+{
+    if (monitor("LEFT")->devicePixelRatio() == monitor("RIGHT")->devicePixelRatio())
+        QSKIP("Both monitors have one scale: run with QT_SCREEN_SCALE_FACTORS=\"LEFT=1;RIGHT=2\"");
+    QVERIFY(pointerTo({300, 200}));
+    Run run;
+    run.welcome().Timer3->stop();
+    run.reachReasons("cat", "dog", "owl");
+    run.reachProfile("sleek", "loyal", "wise");
+    const QList<Form *> windows{&run.welcome(), &run.animals(), &run.reasons(), &run.profile()};
+    for (Form *window : windows) {
+        // Alone on the screen, where nothing covers its title bar.
+        for (Form *other : windows)
+            other->setVisible(other == window);
+        QVERIFY(QTest::qWaitForWindowExposed(window, patience));
+        const QSize size = window->size();
+        for (const QString &name : {QStringLiteral("RIGHT"), QStringLiteral("LEFT")}) {
+            QVERIFY2(drag(*window, name, {10, 30}),
+                     qPrintable(describe(*window) + " after the drag to " + name));
+            QVERIFY2(keepsItsSize(*window, size, name),
+                     qPrintable(QString("%1 on %2: %3x%4 as Qt has it, %5x%6 drawn")
+                                        .arg(window->objectName(), name)
+                                        .arg(window->width())
+                                        .arg(window->height())
+                                        .arg(drawn(*window).width())
+                                        .arg(drawn(*window).height())));
+        }
+    }
+}
+
+QTEST_MAIN(Monitors)
+#include "tst_monitors.moc"
