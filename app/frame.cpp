@@ -17,6 +17,7 @@ Frame::Frame()
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &Frame::applicationStateChanged);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Frame::focusWindowChanged);
 }
 
 Frame::~Frame()
@@ -168,6 +169,20 @@ void Frame::windowActivated(Form &window)
     m_active = &window;
     if (!fromAnotherProgram)
         window.Form_Activate();
+}
+
+void Frame::focusWindowChanged(QWindow *focus)
+{
+    // A Wayland compositor that cannot be told which window is modal may give
+    // the keyboard to a window that the modal one blocks, which drops every
+    // key: it goes back to the modal window.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!focus || !modal || !modal->windowHandle() || focus == modal->windowHandle())
+        return;
+    bool blocked = false;
+    forEachLoaded([&](Form &window) { blocked = blocked || window.windowHandle() == focus; });
+    if (blocked)
+        modal->windowHandle()->requestActivate();
 }
 
 void Frame::applicationStateChanged(Qt::ApplicationState state)

@@ -14,6 +14,7 @@ class frmanrea;
 class frmProfile;
 class frmabout;
 class QScreen;
+class QWindow;
 
 // Owns Mindprint's five windows and the moves between them. Each window is
 // loaded on first use through form<W>() and then kept, shown or hidden, to
@@ -49,6 +50,7 @@ signals:
 
 private:
     void applicationStateChanged(Qt::ApplicationState state);
+    void focusWindowChanged(QWindow *focus);
     void workOnMonitorOf(const QWidget *window);
     template <class F> void forEachLoaded(F &&f);
 

@@ -203,6 +203,7 @@ private slots:
     void windowManagerActivationRefreshesTheReasons();
     void walkWithTheBackSignAndRetyping();
     void aboutStaysAboveTheBlockedWelcomeWindow();
+    void aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow();
     void dialogsAreAnsweredOnTheDesktop();
     void everyWayOutEnds_data();
     void everyWayOutEnds();
@@ -368,6 +369,37 @@ void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
     QVERIFY(active(welcome));
     QVERIFY(run.click(welcome.imgnext1));
     QTRY_COMPARE_WITH_TIMEOUT(run.shown(), QStringList{"frmAn"}, patience);
+}
+
+void Desktop::aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow()
+{
+    if (keyboardNeedsAClick())
+        QSKIP("Through its X server the compositor gives the keyboard only to the window clicked");
+    OnScreen run;
+    frmwelcome &welcome = run.welcome();
+    QVERIFY(active(welcome));
+    run.about().setBackColor(run.aboutColor);
+
+    // With About open, the user clicks the welcome window's background beside
+    // it, then presses Esc: the keys are still About's, and Esc closes it.
+    Steps steps;
+    bool keptTheKeyboard = false, closedByTheKey = false;
+    steps.then([&] { return modal<frmabout>(); }, [&] {
+        QWidget *beside = welcome.background;
+        keptTheKeyboard = active(run.about())
+                && glass::clickAt(*beside, QPoint(8, beside->height() - 8), run.welcomeColor)
+                && active(run.about());
+        closedByTheKey = glass::key("Escape")
+                && QTest::qWaitFor([&] { return !run.frame.isLoaded<frmabout>(); }, patience);
+        // Nothing may be left open for the next test.
+        run.frame.unload<frmabout>();
+    });
+    steps.start();
+    welcome.mnuAbout->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
+    QVERIFY(keptTheKeyboard);
+    QVERIFY(closedByTheKey);
+    QTRY_VERIFY_WITH_TIMEOUT(active(welcome), patience);
 }
 
 void Desktop::dialogsAreAnsweredOnTheDesktop()

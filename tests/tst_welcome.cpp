@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -70,6 +71,7 @@ private slots:
     void leftPressStartsNoColourChoice();
     void afterAChoiceTheMenuEntryRestoresTheBaseColour();
     void aboutIsModalCentredAndShowsTheNote();
+    void aboutTakesBackTheKeyboardFromTheWelcomeWindow();
     void aboutIsBuiltAfreshAtEveryOpening_data();
     void aboutIsBuiltAfreshAtEveryOpening();
     void aboutTakesTheChosenColourOnlyUntilItsFirstClose();
@@ -361,6 +363,22 @@ void Welcome::aboutIsModalCentredAndShowsTheNote()
     QCOMPARE(caption, "About Mindprint...");
     QCOMPARE(note, aboutNote);
     QVERIFY(!run.frame.isLoaded<frmabout>());
+    QCOMPARE(run.shown(), QStringList{"frmwelcome"});
+}
+
+void Welcome::aboutTakesBackTheKeyboardFromTheWelcomeWindow()
+{
+    Run run;
+    bool keysAreAbouts = false;
+    QVERIFY(openAbout(run, [&](frmabout &about) {
+        // As a compositor does on a click, unaware that About is modal.
+        run.welcome().windowHandle()->requestActivate();
+        keysAreAbouts = QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == about.windowHandle(); }, 10000);
+        // Where the desktop sends the user's keys.
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    }));
+    QVERIFY(keysAreAbouts);
     QCOMPARE(run.shown(), QStringList{"frmwelcome"});
 }
 
