@@ -177,7 +177,7 @@ void Frame::focusWindowChanged(QWindow *focus)
     // the keyboard to a window that the modal one blocks, which drops every
     // key: it goes back to the modal window.
     QWidget *modal = QApplication::activeModalWidget();
-    if (!focus || !modal || !modal->windowHandle() || focus == modal->windowHandle())
+    if (!focus || !modal || !modal->isVisible() || focus == modal->windowHandle())
         return;
     bool blocked = false;
     forEachLoaded([&](Form &window) { blocked = blocked || window.windowHandle() == focus; });

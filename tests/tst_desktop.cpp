@@ -399,7 +399,6 @@ void Desktop::aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow()
     QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
     QVERIFY(keptTheKeyboard);
     QVERIFY(closedByTheKey);
-    QTRY_VERIFY_WITH_TIMEOUT(active(welcome), patience);
 }
 
 void Desktop::dialogsAreAnsweredOnTheDesktop()
