@@ -7,15 +7,36 @@
 #include "windows/frmanrea.h"
 #include "windows/frmwelcome.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 
-Frame::Frame()
+Frame::Frame() : screenReaderActive([] { return QAccessible::isActive(); })
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &Frame::applicationStateChanged);
+    qApp->installEventFilter(this);
+}
+
+bool Frame::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keypad Enter is a screen reader's Where Am I (and with Insert, its
+    // title). Qt's bridge hands each key from the window system to the screen
+    // reader first and posts it on afterwards, also when the screen reader
+    // took the key but answered later than the bridge's 100 ms: while one may
+    // be listening, that key is not Mindprint's. The key as it comes from the
+    // window system goes on to the bridge.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && !event->spontaneous()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Enter && (key->modifiers() & Qt::KeypadModifier)
+            && screenReaderActive())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Frame::~Frame()

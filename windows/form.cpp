@@ -15,23 +15,37 @@
 #include <xcb/xcb.h>
 
 namespace {
-// Assistive technology sees each of Mindprint's windows as a window.
+// Assistive technology sees each of Mindprint's windows as a dialog: a
+// screen reader reads a dialog's texts and description when it appears,
+// where of a frame it says only the title.
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Form") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
     return nullptr;
 }
 } // namespace
 
-Form::Form(Frame &frame, const QString &name, const QString &caption, QWidget *owner)
+Form::Form(Frame &frame, const QString &name, const QString &caption, const QString &keys,
+           QWidget *owner)
     : QWidget(owner, owner ? Qt::Dialog : Qt::Window), frame(frame)
 {
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
     setObjectName(name);
     setWindowTitle(caption);
-    setAccessibleName(caption);
+    // Read out, a trailing "..." is "dot dot dot".
+    QString spoken = caption;
+    while (spoken.endsWith(QLatin1Char('.')))
+        spoken.chop(1);
+    setAccessibleName(spoken);
+    setAccessibleDescription(keys);
+}
+
+void Form::announce(const QString &news)
+{
+    if (QWidget *focus = focusWidget())
+        focus->setAccessibleDescription(news);
 }
 
 void Form::setBackColor(const QColor &color)
@@ -202,6 +216,22 @@ class LineEdit : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    // Selects without telling assistive technology, unless the box has the
+    // focus: Qt's line edit tells of each selection through its editing
+    // control, whose signals carry nothing else that a box without the
+    // focus needs.
+    void select(int start, int length)
+    {
+        QObject *control = nullptr;
+        if (!hasFocus())
+            for (QObject *child : children())
+                if (child->inherits("QWidgetLineControl"))
+                    control = child;
+        const QSignalBlocker quiet(control);
+        setSelection(start, length);
+        update();
+    }
+
 protected:
     bool event(QEvent *event) override
     {
@@ -209,6 +239,25 @@ protected:
         if (event->type() == QEvent::WindowActivate)
             return QWidget::event(event);
         return QLineEdit::event(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        // Reached by Tab, Qt's line edit selects its text before Qt tells
+        // assistive technology of the new focus; a screen reader then follows
+        // the selection into the box and does not name it. The selection
+        // follows the news of the focus instead.
+        if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        if (!hasSelectedText())
+            QMetaObject::invokeMethod(this, [this] {
+                if (hasFocus() && !hasSelectedText())
+                    selectAll();
+            }, Qt::QueuedConnection);
     }
 
     void focusOutEvent(QFocusEvent *event) override
@@ -219,7 +268,7 @@ protected:
                                                 : selectionStart();
         QLineEdit::focusOutEvent(event);
         if (anchor != cursor && !hasSelectedText())
-            setSelection(anchor, cursor - anchor);
+            select(anchor, cursor - anchor);
     }
 };
 } // namespace
@@ -230,6 +279,21 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geome
     paintBox(box, name, geometry);
     box->setAlignment(Qt::AlignCenter);
     return box;
+}
+
+void selectWhole(QLineEdit *box)
+{
+    if (auto *own = dynamic_cast<LineEdit *>(box))
+        own->select(0, int(box->text().size()));
+    else
+        box->selectAll();
+}
+
+void selectWhole(QPlainTextEdit *box)
+{
+    // Qt's text edit tells assistive technology of every selection from
+    // inside its editing control, with no way to keep it quiet.
+    box->selectAll();
 }
 
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry)

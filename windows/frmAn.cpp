@@ -10,7 +10,9 @@
 #include <QLineEdit>
 
 frmAn::frmAn(Frame &frame)
-    : Form(frame, QStringLiteral("frmAn"), QStringLiteral("Favourite Animals"))
+    : Form(frame, QStringLiteral("frmAn"), QStringLiteral("Favourite Animals"),
+           QStringLiteral("Tab moves to the next box; Enter walks on once all three are "
+                          "filled in; Ctrl+Q ends Mindprint."))
 {
     setWindowIcon(catalogue::icon(Art::BigCat));
     setFont(garamond(9.75));
@@ -79,8 +81,11 @@ void frmAn::txtan2_Change()
 
 void frmAn::txtan3_Change()
 {
-    if (!txtan1->text().isEmpty() && !txtan2->text().isEmpty() && !txtan3->text().isEmpty())
+    if (!txtan1->text().isEmpty() && !txtan2->text().isEmpty() && !txtan3->text().isEmpty()
+        && imgnext2->isHidden()) {
         imgnext2->show();
+        announce(QStringLiteral("Next push button, Enter walks on"));
+    }
 }
 
 void frmAn::imgnext2_Click()

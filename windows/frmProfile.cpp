@@ -12,7 +12,8 @@
 #include <QPlainTextEdit>
 
 frmProfile::frmProfile(Frame &frame)
-    : Form(frame, QStringLiteral("frmProfile"), QStringLiteral("Your mindprint..."))
+    : Form(frame, QStringLiteral("frmProfile"), QStringLiteral("Your mindprint..."),
+           QStringLiteral("Enter or Esc ends Mindprint; Ctrl+A and Ctrl+C copy the profile."))
 {
     setWindowIcon(catalogue::icon(Art::ZigZag));
     setFont(garamond(14.25));
@@ -24,14 +25,18 @@ frmProfile::frmProfile(Frame &frame)
             "In-depth analysis of your personality has revealed the following..."));
     lblprofile = makeLabel(this, QStringLiteral("lblprofile"), twips(630, 1365, 8310, 270),
                            garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, true);
+    // A profile worth keeping can be selected and copied; a screen reader's
+    // caret then reads it line by line.
+    lblprofile->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     imgstop = new ImageButton(this, QStringLiteral("imgstop"), catalogue::picture(Art::Stop),
                               twips(4335, 6180, 720, 840),
                               catalogue::cursor(Pointer::TrafficCone), QStringLiteral("Stop"),
                               QStringLiteral("End Mindprint (Enter or Esc)"));
     connect(imgstop, &Picture::clicked, this, &frmProfile::imgstop_Click);
-    onKeys({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::CTRL | Qt::Key_Q},
-           [this] { imgstop->press(); });
+    // Enter and Esc are the window's own (keyPressEvent), so that a screen
+    // reader hears them.
+    onKeys({Qt::CTRL | Qt::Key_Q}, [this] { imgstop->press(); });
 
     setFixedClientSize(9630, 7215);
     setDesignPosition(1395, 1875);
@@ -53,6 +58,17 @@ void frmProfile::Form_Activate()
     lblprofile->setText(profile);
     // Keep the width and grow downwards; whatever runs past the window is cut.
     lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));
+    // The keys that select and copy it, and a screen reader's caret, start there.
+    lblprofile->setFocus();
+}
+
+void frmProfile::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Escape)
+        imgstop->press();
+    else
+        Form::keyPressEvent(event);
 }
 
 void frmProfile::imgstop_Click()

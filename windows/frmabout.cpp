@@ -12,7 +12,7 @@
 
 frmabout::frmabout(Frame &frame)
     : Form(frame, QStringLiteral("frmabout"), QStringLiteral("About Mindprint..."),
-           &frame.form<frmwelcome>())
+           QStringLiteral("Esc or Enter closes it."), &frame.form<frmwelcome>())
 {
     setWindowIcon(catalogue::icon(Art::InfoBubble));
     setFont(garamond(14.25, true));
@@ -35,7 +35,8 @@ frmabout::frmabout(Frame &frame)
                                    catalogue::cursor(Pointer::Mouse), QStringLiteral("Back"),
                                    QStringLiteral("Close (Esc or Enter)"));
     connect(imgdoneabout, &Picture::clicked, this, &frmabout::imgdoneabout_Click);
-    onKeys({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, [this] { imgdoneabout->press(); });
+    // Esc and Enter are the window's own (keyPressEvent), so that a screen
+    // reader hears them and the window it returns to.
     onKeys({Qt::CTRL | Qt::Key_Q}, [this] { this->frame.endApplication(); });
 
     setFixedClientSize(4530, 2940);
@@ -63,6 +64,15 @@ void frmabout::Form_Load()
 void frmabout::imgdoneabout_Click()
 {
     frame.unload<frmabout>();
+}
+
+void frmabout::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter)
+        imgdoneabout->press();
+    else
+        Form::keyPressEvent(event);
 }
 
 void frmabout::closeEvent(QCloseEvent *event)

@@ -12,7 +12,10 @@
 #include <QPlainTextEdit>
 
 frmanrea::frmanrea(Frame &frame)
-    : Form(frame, QStringLiteral("frmanrea"), QStringLiteral("Why Are These Your Favourite Animals?"))
+    : Form(frame, QStringLiteral("frmanrea"), QStringLiteral("Why Are These Your Favourite Animals?"),
+           QStringLiteral("Tab moves to the next box and Enter starts a new line; Ctrl+Enter "
+                          "walks on once all three are filled in; Alt+Left goes back to the "
+                          "animals; Ctrl+Q ends Mindprint."))
 {
     setWindowIcon(catalogue::icon(Art::GreenQuestion));
     setFont(garamond(9.75));
@@ -99,11 +102,11 @@ void frmanrea::Form_Activate()
     askThird();
     txtanrea1->show();
     txtanrea1->setFocus();
-    txtanrea1->selectAll();
+    selectWhole(txtanrea1);
     txtanrea2->show();
-    txtanrea2->selectAll();
+    selectWhole(txtanrea2);
     txtanrea3->show();
-    txtanrea3->selectAll();
+    selectWhole(txtanrea3);
 }
 
 void frmanrea::txtanrea1_Change()
@@ -121,8 +124,10 @@ void frmanrea::txtanrea2_Change()
 void frmanrea::txtanrea3_Change()
 {
     if (!txtanrea1->toPlainText().isEmpty() && !txtanrea2->toPlainText().isEmpty()
-        && !txtanrea3->toPlainText().isEmpty())
+        && !txtanrea3->toPlainText().isEmpty() && imgnext3->isHidden()) {
         imgnext3->show();
+        announce(QStringLiteral("Next push button, Ctrl+Enter walks on"));
+    }
 }
 
 void frmanrea::imgnext3_Click()
@@ -137,9 +142,9 @@ void frmanrea::imgback1_Click()
     frame.show(animals);
     frame.centerOnScreen(animals);
     animals.txtan1->setFocus();
-    animals.txtan1->selectAll();
-    animals.txtan2->selectAll();
-    animals.txtan3->selectAll();
+    selectWhole(animals.txtan1);
+    selectWhole(animals.txtan2);
+    selectWhole(animals.txtan3);
 }
 
 void frmanrea::imgcancel3_Click()

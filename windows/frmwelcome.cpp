@@ -28,7 +28,9 @@
 #include <cmath>
 
 frmwelcome::frmwelcome(Frame &frame)
-    : Form(frame, QStringLiteral("frmwelcome"), QStringLiteral("Mindprint")),
+    : Form(frame, QStringLiteral("frmwelcome"), QStringLiteral("Mindprint"),
+           QStringLiteral("Enter begins; Ctrl+Q ends Mindprint; Alt+M opens the menu; "
+                          "Ctrl+O changes the picture; Shift+F10 chooses a background colour.")),
       nextRandom([] { return QRandomGenerator::global()->generateDouble(); })
 {
     catalogue::useOwnOverflowArrow();
