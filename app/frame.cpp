@@ -23,17 +23,21 @@ Frame::Frame() : screenReaderActive([] { return QAccessible::isActive(); })
 
 bool Frame::eventFilter(QObject *watched, QEvent *event)
 {
-    // Keypad Enter is a screen reader's Where Am I (and with Insert, its
-    // title). Qt's bridge hands each key from the window system to the screen
-    // reader first and posts it on afterwards, also when the screen reader
-    // took the key but answered later than the bridge's 100 ms: while one may
-    // be listening, that key is not Mindprint's. The key as it comes from the
-    // window system goes on to the bridge.
+    // Qt's bridge hands each key from the window system to a screen reader
+    // first and posts it on afterwards; a key it posts is never spontaneous.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && !event->spontaneous()) {
+        && !event->spontaneous() && screenReaderActive()) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Enter && (key->modifiers() & Qt::KeypadModifier)
-            && screenReaderActive())
+        // Keypad Enter is the screen reader's Where Am I (with Insert, its
+        // title), and the bridge posts it on also when the screen reader took
+        // it but answered after the bridge's 100 ms.
+        if (key->key() == Qt::Key_Enter && (key->modifiers() & Qt::KeypadModifier))
+            return true;
+        // Alt+M opens the menu at once, as a shortcut, while the Alt pressed
+        // before it is still held for the screen reader: posted late, it
+        // would close the menu again.
+        if (key->key() == Qt::Key_Alt && event->type() == QEvent::KeyPress
+            && QApplication::activePopupWidget())
             return true;
     }
     return QObject::eventFilter(watched, event);

@@ -28,6 +28,9 @@ SPEECH_BOUND = float(os.environ.get("MINDPRINT_ORCA_BOUND", "60"))
 # To survey a build by hand: note what is not heard and go on.
 KEEP_GOING = bool(os.environ.get("MINDPRINT_ORCA_KEEP_GOING"))
 KEY_HOLD = 0.06  # how long a person holds a key down
+# Between two commands a person leaves more than Orca's double-click time,
+# within which it takes Enter after Enter (keypad or not) for one double press.
+COMMAND_GAP = 0.6
 
 
 class Failure(Exception):
@@ -85,6 +88,7 @@ class Session:
         self.log_path = os.path.join(self.scratch, "orca.log")
         self.read_to = 0
         self.spoken = []  # every utterance so far
+        self.last_command = 0.0
 
     def start(self, argv, **kwargs):
         process = subprocess.Popen(argv, env=self.env, **kwargs)
@@ -213,6 +217,9 @@ class Session:
 
     def press(self, *keys):
         """Presses a chord as a person does: down, a moment, up."""
+        if len(keys) > 1 or len(keys[0]) > 1:
+            time.sleep(max(0.0, self.last_command + COMMAND_GAP - time.monotonic()))
+            self.last_command = time.monotonic()
         subprocess.run(["xdotool", *[a for k in keys for a in ("keydown", k)]], check=True)
         time.sleep(KEY_HOLD)
         subprocess.run(["xdotool", *[a for k in reversed(keys) for a in ("keyup", k)]], check=True)
@@ -228,28 +235,6 @@ class Session:
             self.say_and_hear(f"the letter {letter}", [letter], re.escape(letter))
 
 
-def choose_menu_entry(session, pid, name):
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
-    import pyatspi  # on this session's bus, so only now
-
-    def entry():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                found = pyatspi.findDescendant(
-                    app, lambda n: n.getRoleName() == "menu item" and n.name == name)
-                if found:
-                    return found
-        return None
-    deadline = time.monotonic() + SPEECH_BOUND
-    while not (found := entry()):
-        if time.monotonic() > deadline:
-            raise Failure(f"no menu entry {name}")
-        time.sleep(0.05)
-    action = found.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
-
-
 def walk(session, mindprint):
     s = session
     hear, key = s.hear, s.say_and_hear
@@ -263,11 +248,11 @@ def walk(session, mindprint):
     hear("the greeting", r"Welcome to your mindprint!  Are you ready to begin\?", since)
     hear("the welcome window's keys", r"Enter begins", since)
 
-    # About, read whole; its title asked for leaves it open. Its menu entry is
-    # chosen through AT-SPI: under Orca, Qt 6.4 loses the keys that move in an
-    # open menu (see the README).
+    # About, from the menu, read whole; its title asked for leaves it open.
+    key("the menu", ["alt", "m"], r"Begin")
+    key("the menu's last entry", ["Up"], r"About")
     since = s.mark()
-    choose_menu_entry(s, app.pid, "About...")
+    s.press("Return")
     hear("the About window", r"About Mindprint dialog", since)
     hear("the About note", r"Hi\.  I'm Talvo\.", since)
     # Orca names the window it takes for the active one, About or the one it blocks.

@@ -137,6 +137,9 @@ private slots:
     void keypadEnterIsTheScreenReadersWhileOneListens_data();
     void keypadEnterIsTheScreenReadersWhileOneListens();
     void theProfileCanBeSelectedAndCopied();
+    void altHeldForTheScreenReaderLeavesTheMenuOpen();
+    void closingKeysReachTheScreenReader_data();
+    void closingKeysReachTheScreenReader();
 };
 
 void Accessibility::everyControlHasANameAndTheRightRole()
@@ -527,6 +530,72 @@ void Accessibility::theProfileCanBeSelectedAndCopied()
     // Enter and Esc still end Mindprint from the selectable profile.
     QTest::keyClick(profile, Qt::Key_Escape);
     QCOMPARE(run.ended.count(), 1);
+}
+
+void Accessibility::altHeldForTheScreenReaderLeavesTheMenuOpen()
+{
+    Run run;
+    run.frame.screenReaderActive = [] { return true; };
+    // Alt+M opens the menu as a shortcut; the Alt pressed before it comes
+    // afterwards, posted by Qt's bridge once the screen reader has had it.
+    QTest::keyClick(&run.welcome(), Qt::Key_M, Qt::AltModifier);
+    QVERIFY(run.welcome().mnuMenu->isVisible());
+    QCoreApplication::postEvent(run.welcome().mnuMenu,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(run.welcome().mnuMenu,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    Run::settle();
+    QVERIFY(run.welcome().mnuMenu->isVisible());
+    QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Up);
+    QCOMPARE(run.welcome().mnuMenu->activeAction(), run.welcome().mnuAbout);
+    QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Escape);
+}
+
+namespace {
+// Qt's bridge hands the screen reader the key events it sees delivered; a
+// key that a shortcut takes is never delivered as one.
+struct DeliveredKeys : QObject {
+    QList<int> keys;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent *>(event)->key();
+        return false;
+    }
+};
+} // namespace
+
+void Accessibility::closingKeysReachTheScreenReader_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("About, Esc") << "frmabout" << Qt::Key_Escape;
+    QTest::newRow("About, Enter") << "frmabout" << Qt::Key_Return;
+    QTest::newRow("profile, Esc") << "frmProfile" << Qt::Key_Escape;
+    QTest::newRow("profile, Enter") << "frmProfile" << Qt::Key_Return;
+}
+
+void Accessibility::closingKeysReachTheScreenReader()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::Key, key);
+    Run run;
+    DeliveredKeys delivered;
+    const auto press = [&](QWidget *target) {
+        qApp->installEventFilter(&delivered);
+        QTest::keyClick(target, key);
+        qApp->removeEventFilter(&delivered);
+    };
+    if (window == "frmabout") {
+        QVERIFY(openAbout(run, [&](frmabout &about) { press(&about); }));
+        QCOMPARE(run.shown(), QStringList{"frmwelcome"});
+    } else {
+        run.reachReasons("cat", "dog", "owl");
+        run.reachProfile("a", "b", "c");
+        press(QApplication::focusWidget());
+        QCOMPARE(run.ended.count(), 1);
+    }
+    QVERIFY(delivered.keys.contains(key));
 }
 
 QTEST_MAIN(Accessibility)
