@@ -302,7 +302,8 @@ def walk(session, mindprint):
     # The profile, read whole on arrival.
     since = s.mark()
     s.press("ctrl", "Return")
-    hear("the profile window", r"Your mindprint", since)
+    hear("the profile window", r"Your mindprint dialog In-depth analysis of your personality "
+         r"has revealed the following Your favourite", since)
     for piece in ["Your favourite animal, cat, is how you see yourself:", "sleek",
                   "Your second favourite animal, dog, is how you wish others to see you:",
                   "loyal", "Your third favourite animal, owl, is how you really are:", "wise"]:
@@ -323,6 +324,8 @@ def check(condition, what):
 
 
 def main():
+    # Ended from outside (a test's time limit), it still ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: ended from outside"))
     session = Session()
     failed = None
     try:

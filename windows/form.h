@@ -41,8 +41,9 @@ signals:
     void hidden();
 
 protected:
-    // Tells a screen reader of news, such as a sign that has appeared: it reads
-    // out a new description of the control that has the focus.
+    // Gives news, such as a sign that has appeared, to the control that has
+    // the focus as its description, which a screen reader reads with it
+    // (Where Am I, or when Tab comes back to it).
     void announce(const QString &news);
 
     // Keys that act while this window is active, whichever of its controls

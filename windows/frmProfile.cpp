@@ -23,6 +23,8 @@ frmProfile::frmProfile(Frame &frame)
                          QColor(255, 255, 0));
     lbltitle->setText(QStringLiteral(
             "In-depth analysis of your personality has revealed the following..."));
+    // Read out, the "..." would be "dot dot dot".
+    lbltitle->setAccessibleName(lbltitle->text().chopped(3));
     lblprofile = makeLabel(this, QStringLiteral("lblprofile"), twips(630, 1365, 8310, 270),
                            garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, true);
     // A profile worth keeping can be selected and copied; a screen reader's
