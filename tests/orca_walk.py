@@ -30,7 +30,7 @@ KEEP_GOING = bool(os.environ.get("MINDPRINT_ORCA_KEEP_GOING"))
 KEY_HOLD = 0.06  # how long a person holds a key down
 # Between two commands a person leaves more than Orca's double-click time,
 # within which it takes Enter after Enter (keypad or not) for one double press.
-COMMAND_GAP = 0.6
+COMMAND_GAP = 1.0
 
 
 class Failure(Exception):
@@ -217,12 +217,14 @@ class Session:
 
     def press(self, *keys):
         """Presses a chord as a person does: down, a moment, up."""
-        if len(keys) > 1 or len(keys[0]) > 1:
+        command = len(keys) > 1 or len(keys[0]) > 1
+        if command:
             time.sleep(max(0.0, self.last_command + COMMAND_GAP - time.monotonic()))
-            self.last_command = time.monotonic()
         subprocess.run(["xdotool", *[a for k in keys for a in ("keydown", k)]], check=True)
         time.sleep(KEY_HOLD)
         subprocess.run(["xdotool", *[a for k in reversed(keys) for a in ("keyup", k)]], check=True)
+        if command:
+            self.last_command = time.monotonic()
 
     def say_and_hear(self, what, keys, pattern):
         since = self.mark()

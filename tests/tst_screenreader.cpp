@@ -7,6 +7,7 @@
 #include "testkit.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 
 namespace {
 
@@ -83,6 +84,7 @@ private slots:
     void aSignThatAppearsIsToldOf();
     void tabNamesTheBoxBeforeItsSelection();
     void onlyTheBoxWithTheFocusTellsOfItsSelection();
+    void theWelcomeWindowTakesTheFocusBackFromAbout();
 };
 
 void ScreenReader::aSignThatAppearsIsToldOf_data()
@@ -194,6 +196,35 @@ void ScreenReader::onlyTheBoxWithTheFocusTellsOfItsSelection()
     QTRY_COMPARE(run.animals().txtan2->selectedText(), "dog");
     QTest::keyClicks(run.animals().txtan2, "yak");
     QCOMPARE(run.animals().txtan2->text(), "yak");
+}
+
+void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout()
+{
+    Run run;
+    QVERIFY(active(&run.welcome()));
+    // Inside About's modal loop: Esc once the window manager has made it
+    // active, or after 30 s a plain close, so that nothing hangs.
+    bool escaped = false;
+    QDeadlineTimer patience(30000);
+    std::function<void()> inside = [&] {
+        frmabout *about = run.frame.isLoaded<frmabout>() ? &run.about() : nullptr;
+        if (about && about->isActiveWindow()) {
+            told().clear();
+            QTest::keyClick(about, Qt::Key_Escape);
+            escaped = true;
+        } else if (about && patience.hasExpired()) {
+            about->imgdoneabout_Click();
+        } else {
+            QTimer::singleShot(50, &run.frame, inside);
+        }
+    };
+    QTimer::singleShot(0, &run.frame, inside);
+    run.welcome().mnuAbout->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(escaped || !patience.isForever() && patience.hasExpired(), 40000);
+    QVERIFY2(escaped, "the About window did not become active");
+    QTRY_VERIFY(!run.frame.isLoaded<frmabout>());
+    QVERIFY(active(&run.welcome()));
+    QTRY_VERIFY(indexOf("frmwelcome", QAccessible::Focus) >= 0);
 }
 
 QTEST_MAIN(ScreenReader)

@@ -82,6 +82,13 @@ bool Form::event(QEvent *event)
     case QEvent::WindowActivate:
         followFrame();
         frame.windowActivated(*this);
+        // A window with no control to take the focus takes it itself. Told so,
+        // a screen reader reads the window even when it took its return, from
+        // a window that has just closed, for a change it already knew of.
+        if (!focusWidget()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
         break;
     case QEvent::Move:
     case QEvent::Resize:
