@@ -223,7 +223,7 @@ def walk(app):
                 "Your second favourite animal, dog, is how you wish others to see you:  \nloyal\n\n\n"
                 "Your third favourite animal, owl, is how you really are:  \nwise")
     poll("the profile", lambda: find(profile, "label", expected))
-    check(find(profile, "label", "In-depth analysis of your personality has revealed the following..."),
+    check(find(profile, "label", "In-depth analysis of your personality has revealed the following"),
           "the profile's title is not read")
     check_names(profile)
     press(find(profile, "push button", "Stop"), "the stop sign")
