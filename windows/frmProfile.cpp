@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 
 frmProfile::frmProfile(Frame &frame)
-    : Form(frame, QStringLiteral("frmProfile"), QStringLiteral("Your mindprint..."))
+    : Form(frame, QStringLiteral("frmProfile"), tr("Your mindprint..."))
 {
     setWindowIcon(catalogue::icon(Art::ZigZag));
     setFont(garamond(14.25));
@@ -20,15 +20,14 @@ frmProfile::frmProfile(Frame &frame)
     lbltitle = makeLabel(this, QStringLiteral("lbltitle"), twips(1590, 135, 6135, 750),
                          garamond(15.75, true, true), Qt::AlignHCenter | Qt::AlignTop, true,
                          QColor(255, 255, 0));
-    lbltitle->setText(QStringLiteral(
-            "In-depth analysis of your personality has revealed the following..."));
+    lbltitle->setText(tr("In-depth analysis of your personality has revealed the following..."));
     lblprofile = makeLabel(this, QStringLiteral("lblprofile"), twips(630, 1365, 8310, 270),
                            garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, true);
 
     imgstop = new ImageButton(this, QStringLiteral("imgstop"), catalogue::picture(Art::Stop),
                               twips(4335, 6180, 720, 840),
-                              catalogue::cursor(Pointer::TrafficCone), QStringLiteral("Stop"),
-                              QStringLiteral("End Mindprint (Enter or Esc)"));
+                              catalogue::cursor(Pointer::TrafficCone), tr("Stop"),
+                              tr("End Mindprint (Enter or Esc)"));
     connect(imgstop, &Picture::clicked, this, &frmProfile::imgstop_Click);
     onKeys({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::CTRL | Qt::Key_Q},
            [this] { imgstop->press(); });
@@ -42,14 +41,25 @@ void frmProfile::Form_Activate()
     const frmAn &animals = frame.form<frmAn>();
     const frmanrea &reasons = frame.form<frmanrea>();
     const QString lf = QStringLiteral("\n");
-    const QString profile = QStringLiteral("Your favourite animal, ") + animals.txtan1->text()
-            + QStringLiteral(", is how you see yourself:  ") + lf
-            + reasons.txtanrea1->toPlainText() + lf + lf + lf
-            + QStringLiteral("Your second favourite animal, ") + animals.txtan2->text()
-            + QStringLiteral(", is how you wish others to see you:  ") + lf
-            + reasons.txtanrea2->toPlainText() + lf + lf + lf
-            + QStringLiteral("Your third favourite animal, ") + animals.txtan3->text()
-            + QStringLiteral(", is how you really are:  ") + lf + reasons.txtanrea3->toPlainText();
+    // Each sentence is followed on a line of its own by the reason the user gave.
+    //: %1 is the favourite animal, exactly as the user typed it: any word, of
+    //: any gender, or nothing at all. Put no article before it. The user's
+    //: reason follows on the next line.
+    const QString profile = tr("Your favourite animal, %1, is how you see yourself:  ")
+                                    .arg(animals.txtan1->text())
+            + lf + reasons.txtanrea1->toPlainText() + lf + lf + lf
+            //: %1 is the second favourite animal, exactly as the user typed it:
+            //: any word, of any gender, or nothing at all. Put no article before
+            //: it. The user's reason follows on the next line.
+            + tr("Your second favourite animal, %1, is how you wish others to see you:  ")
+                      .arg(animals.txtan2->text())
+            + lf + reasons.txtanrea2->toPlainText() + lf + lf + lf
+            //: %1 is the third favourite animal, exactly as the user typed it: any
+            //: word, of any gender, or nothing at all. Put no article before it.
+            //: The user's reason follows on the next line.
+            + tr("Your third favourite animal, %1, is how you really are:  ")
+                      .arg(animals.txtan3->text())
+            + lf + reasons.txtanrea3->toPlainText();
     lblprofile->setText(profile);
     // Keep the width and grow downwards; whatever runs past the window is cut.
     lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));
