@@ -136,7 +136,11 @@ QFont garamond(qreal points, bool bold, bool italic)
     static const QStringList families = [] {
         const QStringList installed = QFontDatabase::families();
         QStringList present;
-        for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond")})
+        // Debian's EB Garamond bold has no accented letters; its small-size
+        // regular face has them all, and Qt thickens them for a bold font,
+        // where another family would stand out in the middle of a word.
+        for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond"),
+                                      QStringLiteral("EB Garamond 08")})
             if (installed.contains(family, Qt::CaseInsensitive))
                 present << family;
         return present.isEmpty() ? QStringList{QStringLiteral("serif")} : present;
