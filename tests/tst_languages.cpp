@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -188,6 +190,8 @@ private slots:
     void menuKeepsItsKeys();
     void textsFitWhereTheEnglishDoes_data();
     void textsFitWhereTheEnglishDoes();
+    void lettersAreAllGaramond_data();
+    void lettersAreAllGaramond();
     void windowsStayLeftToRight();
 };
 
@@ -366,6 +370,33 @@ void Languages::textsFitWhereTheEnglishDoes()
         Run::click(about.imgdoneabout);
     });
     QVERIFY(opened);
+}
+
+void Languages::lettersAreAllGaramond_data()
+{
+    textsFitWhereTheEnglishDoes_data();
+}
+
+void Languages::lettersAreAllGaramond()
+{
+    // Accented letters in bold come from Garamond too, not from whatever face
+    // the desktop has for letters a font lacks.
+    QFETCH(QString, language);
+    languages::install(QLocale(language));
+    Run run;
+    run.welcome().Timer3->stop();
+    run.reachReasons(animals[0], animals[1], animals[2]);
+    run.reachProfile(reasons[0], reasons[1], reasons[2]);
+    for (QLabel *label : labelsOf(run)) {
+        QTextLayout layout(label->text(), label->font());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            QVERIFY2(run.rawFont().familyName().contains(QLatin1String("Garamond")),
+                     qPrintable(label->objectName() + ": " + run.rawFont().familyName()));
+    }
 }
 
 void Languages::windowsStayLeftToRight()
