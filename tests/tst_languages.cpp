@@ -107,6 +107,12 @@ Texts walk()
     dialogs::answerNext(collecting(texts, "invalid"));
     Run::click(welcome.imgpsych);
     Run::settle();
+    dialogs::answerNext(collecting(texts, "cbdbox-again", QDialog::Accepted, [](QDialog &dialog) {
+        static_cast<QFileDialog &>(dialog).selectFile(QStringLiteral("missing.bmp"));
+    }));
+    dialogs::answerNext(collecting(texts, "unreadable"));
+    Run::click(welcome.imgpsych);
+    Run::settle();
 
     openAbout(run, [&](frmabout &about) {
         collect(&about, "frmabout", texts);
@@ -225,7 +231,9 @@ void Languages::nothingShownIsLeftInEnglish()
         }
         for (int i = 0; i < was.size(); ++i) {
             const QString line = was.at(i).trimmed();
-            if (line.isEmpty() || line == QStringLiteral("…") || same.contains(line))
+            // A line of its own that starts with a slash is the chosen file's path.
+            if (line.isEmpty() || line == QStringLiteral("…") || line.startsWith(QLatin1Char('/'))
+                || same.contains(line))
                 continue;
             if (is.at(i).trimmed() == line)
                 leftInEnglish << it.key() + QStringLiteral(": ") + line;
@@ -295,6 +303,10 @@ void Languages::englishIsTheDesignsText()
     };
     for (const auto &[where, text] : design)
         QCOMPARE(texts.value(QLatin1String(where)), text);
+    const QString unreadable = texts.value("unreadable/qt_msgbox_label:text");
+    QVERIFY2(unreadable.startsWith("Mindprint could not read this file as a picture:\n/")
+                     && unreadable.endsWith("/missing.bmp"),
+             qPrintable(unreadable));
     QCOMPARE(texts.value("easteregg/qt_msgbox_label:text"),
              "Easter Egg!  You get to pick your background color.  Anything but white.");
     QCOMPARE(frmabout::note("talvo@example.org"),
@@ -325,6 +337,11 @@ void Languages::menuKeepsItsKeys()
         letters << letter;
     }
     QCOMPARE(letters.size(), 4);
+    // The signs' tooltips name Quit's key as the menu does.
+    const QString quitKey = welcome.mnuQuit->shortcut().toString(QKeySequence::NativeText);
+    for (const QString &tip : {welcome.imgcancel1->toolTip(), run.animals().imgcancel2->toolTip(),
+                               run.reasons().imgcancel3->toolTip()})
+        QVERIFY2(tip.contains(quitKey), qPrintable(tip + " / " + quitKey));
     QCOMPARE(welcome.mnuBegin->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     QCOMPARE(welcome.mnuQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 

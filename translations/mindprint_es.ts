@@ -46,7 +46,7 @@
     <message>
         <location line="+0"/>
         <source>Quit (Ctrl+Q)</source>
-        <translation>Salir (Ctrl+Q)</translation>
+        <translation>Salir (Control+Q)</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@
     <message>
         <location line="+0"/>
         <source>Walk on (Ctrl+Enter)</source>
-        <translation>Continuar (Ctrl+Intro)</translation>
+        <translation>Continuar (Control+Intro)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -188,7 +188,7 @@
     <message>
         <location line="+0"/>
         <source>Quit (Ctrl+Q)</source>
-        <translation>Salir (Ctrl+Q)</translation>
+        <translation>Salir (Control+Q)</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -266,7 +266,7 @@
     <message>
         <location line="+1"/>
         <source>Change this picture (Ctrl+O)</source>
-        <translation>Cambiar esta imagen (Ctrl+O)</translation>
+        <translation>Cambiar esta imagen (Control+O)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -286,7 +286,7 @@
     <message>
         <location line="+0"/>
         <source>Quit (Ctrl+Q)</source>
-        <translation>Salir (Ctrl+Q)</translation>
+        <translation>Salir (Control+Q)</translation>
     </message>
     <message>
         <location line="+191"/>
