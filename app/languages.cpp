@@ -8,30 +8,33 @@
 namespace languages {
 namespace {
 
-// Each catalogue takes the first of the user's languages it has, as every
-// program on the desktop does; English, the language Mindprint is written
-// in, ends the search when it comes first.
-bool loadFirst(QTranslator &translator, const QLocale &locale, const QString &name,
-               const QString &folder)
+// The user's languages up to the first English one: English is what
+// Mindprint and Qt are written in, so a user who puts it first reads every
+// text untranslated, and nothing need be looked for.
+QList<QLocale> beforeEnglish(const QLocale &locale)
 {
+    QList<QLocale> wanted;
     for (const QString &language : locale.uiLanguages()) {
-        const QLocale wanted(language);
-        if (wanted.language() == QLocale::English || language == QLatin1String("C")
+        const QLocale one(language);
+        if (one.language() == QLocale::English || language == QLatin1String("C")
             || language == QLatin1String("POSIX"))
-            return false;
-        if (wanted.language() != QLocale::C
-            && translator.load(wanted, name, QStringLiteral("_"), folder))
-            return true;
+            break;
+        if (one.language() != QLocale::C)
+            wanted << one;
     }
-    return false;
+    return wanted;
 }
 
-void replace(QTranslator &translator, const QLocale &locale, const QString &name,
-             const QString &folder)
+// Each catalogue takes the first of those languages it has, as every program
+// on the desktop does.
+void installFirst(QTranslator &translator, const QList<QLocale> &wanted, const QString &name,
+                  const QString &folder)
 {
-    QCoreApplication::removeTranslator(&translator);
-    if (loadFirst(translator, locale, name, folder))
-        QCoreApplication::installTranslator(&translator);
+    for (const QLocale &language : wanted)
+        if (translator.load(language, name, QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(&translator);
+            return;
+        }
 }
 
 } // namespace
@@ -39,9 +42,14 @@ void replace(QTranslator &translator, const QLocale &locale, const QString &name
 void install(const QLocale &locale)
 {
     static QTranslator qt, own;
-    replace(qt, locale, QStringLiteral("qtbase"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    replace(own, locale, QStringLiteral("mindprint"), QStringLiteral(":/i18n"));
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&own);
+    const QList<QLocale> wanted = beforeEnglish(locale);
+    if (wanted.isEmpty())
+        return;
+    installFirst(qt, wanted, QStringLiteral("qtbase"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installFirst(own, wanted, QStringLiteral("mindprint"), QStringLiteral(":/i18n"));
 }
 
 } // namespace languages

@@ -166,6 +166,14 @@ bool showsWhole(const QLabel &label)
     return widest <= room.width() && metrics.height() * int(lines.size()) <= room.height() + 1;
 }
 
+// Takes the quiz, with the walk's answers, as far as the profile.
+void toProfile(Run &run)
+{
+    run.welcome().Timer3->stop();
+    run.reachReasons(animals[0], animals[1], animals[2]);
+    run.reachProfile(reasons[0], reasons[1], reasons[2]);
+}
+
 QList<QLabel *> labelsOf(Run &run)
 {
     QList<QLabel *> labels;
@@ -173,6 +181,19 @@ QList<QLabel *> labelsOf(Run &run)
                                                       &run.profile()})
         labels += window->findChildren<QLabel *>();
     return labels;
+}
+
+enum class WithEnglish { No, Yes };
+
+// One row per language of Mindprint's, named "C" for English.
+void languageRows(WithEnglish english)
+{
+    QTest::addColumn<QString>("language");
+    if (english == WithEnglish::Yes)
+        QTest::newRow("English") << "C";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Spanish") << "es";
 }
 
 } // namespace
@@ -203,10 +224,7 @@ private slots:
 
 void Languages::nothingShownIsLeftInEnglish_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Spanish") << "es";
+    languageRows(WithEnglish::No);
 }
 
 void Languages::nothingShownIsLeftInEnglish()
@@ -315,11 +333,7 @@ void Languages::englishIsTheDesignsText()
 
 void Languages::menuKeepsItsKeys_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "C";
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Spanish") << "es";
+    languageRows(WithEnglish::Yes);
 }
 
 void Languages::menuKeepsItsKeys()
@@ -354,11 +368,7 @@ void Languages::menuKeepsItsKeys()
 
 void Languages::textsFitWhereTheEnglishDoes_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "C";
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Spanish") << "es";
+    languageRows(WithEnglish::Yes);
 }
 
 void Languages::textsFitWhereTheEnglishDoes()
@@ -366,9 +376,7 @@ void Languages::textsFitWhereTheEnglishDoes()
     QFETCH(QString, language);
     languages::install(QLocale(language));
     Run run;
-    run.welcome().Timer3->stop();
-    run.reachReasons(animals[0], animals[1], animals[2]);
-    run.reachProfile(reasons[0], reasons[1], reasons[2]);
+    toProfile(run);
     for (QLabel *label : labelsOf(run)) {
         if (label->objectName() == QLatin1String("lblprofile"))
             continue;
@@ -391,7 +399,7 @@ void Languages::textsFitWhereTheEnglishDoes()
 
 void Languages::lettersAreAllGaramond_data()
 {
-    textsFitWhereTheEnglishDoes_data();
+    languageRows(WithEnglish::Yes);
 }
 
 void Languages::lettersAreAllGaramond()
@@ -401,9 +409,7 @@ void Languages::lettersAreAllGaramond()
     QFETCH(QString, language);
     languages::install(QLocale(language));
     Run run;
-    run.welcome().Timer3->stop();
-    run.reachReasons(animals[0], animals[1], animals[2]);
-    run.reachProfile(reasons[0], reasons[1], reasons[2]);
+    toProfile(run);
     for (QLabel *label : labelsOf(run)) {
         QTextLayout layout(label->text(), label->font());
         layout.beginLayout();
