@@ -11,7 +11,7 @@
     <message>
         <location line="+7"/>
         <source>PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:</source>
-        <translation>INDIQUEZ VOS 3 ANIMAUX PRÉFÉRÉS :</translation>
+        <translation>INDIQUEZ VOS 3 ANIMAUX PRÉFÉRÉS&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -75,17 +75,17 @@
         <location line="+18"/>
         <source>Your favourite animal, %1, is how you see yourself:  </source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
-        <translation>Votre animal préféré (%1) montre comment vous vous voyez :  </translation>
+        <translation>Votre animal préféré (%1) montre comment vous vous voyez&#xa0;:  </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your second favourite animal, %1, is how you wish others to see you:  </source>
-        <translation>Votre deuxième animal préféré (%1) montre comment vous aimeriez que les autres vous voient :  </translation>
+        <translation>Votre deuxième animal préféré (%1) montre comment vous aimeriez que les autres vous voient&#xa0;:  </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your third favourite animal, %1, is how you really are:  </source>
-        <translation>Votre troisième animal préféré (%1) montre qui vous êtes vraiment :  </translation>
+        <translation>Votre troisième animal préféré (%1) montre qui vous êtes vraiment&#xa0;:  </translation>
     </message>
 </context>
 <context>
@@ -124,18 +124,18 @@
         <location line="+14"/>
         <source>Hi.  I&apos;m Talvo.  This is my first Ostrel application.  The analysis is scientifically based on a vast accumulation of knowledge garnered whilst pursuing my B.A. in Psychology.  (NOT.)</source>
         <extracomment>A joke: the author&apos;s mock-serious claim, taken back at the end. Talvo is the author, Ostrel the tool the program was written with: keep both names.</extracomment>
-        <translation>Salut. Moi, c&apos;est Talvo. Voici ma toute première application Ostrel. L&apos;analyse repose sur des bases scientifiques : une somme immense de connaissances glanées pendant ma licence de psychologie. (OU PAS.)</translation>
+        <translation>Salut. Moi, c&apos;est Talvo. Voici ma toute première application Ostrel. L&apos;analyse repose sur des bases scientifiques&#xa0;: une somme immense de connaissances glanées pendant ma licence de psychologie. (OU PAS.)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enjoy!</source>
-        <translation>Amusez-vous bien !</translation>
+        <translation>Amusez-vous bien&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comments?  E-mail me:  %1</source>
         <extracomment>%1 is the author&apos;s e-mail address.</extracomment>
-        <translation>Des remarques ? Écrivez-moi : %1</translation>
+        <translation>Des remarques&#xa0;? Écrivez-moi&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     <message>
         <location filename="../windows/frmanrea.cpp" line="+15"/>
         <source>Why Are These Your Favourite Animals?</source>
-        <translation>Pourquoi ces animaux sont-ils vos préférés ?</translation>
+        <translation>Pourquoi ces animaux sont-ils vos préférés&#xa0;?</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -194,19 +194,19 @@
         <location line="+22"/>
         <source>Why is the %1 your most favourite animal?</source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
-        <translation>%1 : pourquoi est-ce votre animal préféré ?</translation>
+        <translation>%1&#xa0;: pourquoi est-ce votre animal préféré&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Why is the %1 your second favourite animal?</source>
         <extracomment>%1 is the second favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
-        <translation>%1 : pourquoi est-ce votre deuxième animal préféré ?</translation>
+        <translation>%1&#xa0;: pourquoi est-ce votre deuxième animal préféré&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Why is the %1 your third favourite animal?</source>
         <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
-        <translation>%1 : pourquoi est-ce votre troisième animal préféré ?</translation>
+        <translation>%1&#xa0;: pourquoi est-ce votre troisième animal préféré&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@
     <message>
         <location line="+10"/>
         <source>Welcome to your mindprint!  Are you ready to begin?</source>
-        <translation>Bienvenue dans votre mindprint ! On commence ?</translation>
+        <translation>Bienvenue dans votre mindprint&#xa0;! On commence&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -292,7 +292,7 @@
         <location line="+191"/>
         <source>SO, you don&apos;t like the left hand icon.  Here, change it.</source>
         <extracomment>The title of the file dialog opened by a click on the little picture at the left of the welcome window (a writing hand).</extracomment>
-        <translation>ALORS, l&apos;image de gauche ne vous plaît pas ? Tenez, changez-la.</translation>
+        <translation>ALORS, l&apos;image de gauche ne vous plaît pas&#xa0;? Tenez, changez-la.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -303,20 +303,20 @@
         <location line="+9"/>
         <source>The selected file is invalid.  I might have known you right-handers can&apos;t do anything left.</source>
         <extracomment>A pun: the picture stands at the left, and right-handers are said to be clumsy with their left hand.</extracomment>
-        <translation>Le fichier choisi n&apos;est pas valable. Je m&apos;en doutais : vous, les droitiers, vous êtes bien gauches.</translation>
+        <translation>Le fichier choisi n&apos;est pas valable. Je m&apos;en doutais&#xa0;: vous, les droitiers, vous êtes bien gauches.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mindprint could not read this file as a picture:
 %1</source>
         <extracomment>%1 is the full path of the file the user chose.</extracomment>
-        <translation>Mindprint n&apos;a pas pu lire ce fichier comme une image :
+        <translation>Mindprint n&apos;a pas pu lire ce fichier comme une image&#xa0;:
 %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Easter Egg!  You get to pick your background color.  Anything but white.</source>
-        <translation>Œuf de Pâques ! Vous pouvez choisir votre couleur de fond. Tout sauf du blanc.</translation>
+        <translation>Œuf de Pâques&#xa0;! Vous pouvez choisir votre couleur de fond. Tout sauf du blanc.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -326,7 +326,7 @@
     <message>
         <location line="+4"/>
         <source>I&apos;m being kind here, but you&apos;ve got to cooperate.  NO WHITE!</source>
-        <translation>Je veux bien être gentil, mais il faut y mettre du vôtre. PAS DE BLANC !</translation>
+        <translation>Je veux bien être gentil, mais il faut y mettre du vôtre. PAS DE BLANC&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -356,7 +356,7 @@ Les options propres à Qt, comme -platform ou -style, sont transmises à Qt.</tr
     <message>
         <location line="+29"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 </TS>
