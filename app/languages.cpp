@@ -27,15 +27,16 @@ QList<QLocale> beforeEnglish(const QLocale &locale)
 
 // Each catalogue takes the first of those languages it has, as every program
 // on the desktop does.
-void installFirst(QTranslator &translator, const QList<QLocale> &wanted, const QString &name,
+bool installFirst(QTranslator &translator, const QList<QLocale> &wanted, const QString &name,
                   const QString &folder)
 {
     for (const QLocale &language : wanted)
-        if (translator.load(language, name, QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(&translator);
-            return;
-        }
+        if (translator.load(language, name, QStringLiteral("_"), folder))
+            return QCoreApplication::installTranslator(&translator);
+    return false;
 }
+
+bool ownInstalled = false;
 
 } // namespace
 
@@ -44,12 +45,18 @@ void install(const QLocale &locale)
     static QTranslator qt, own;
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&own);
+    ownInstalled = false;
     const QList<QLocale> wanted = beforeEnglish(locale);
     if (wanted.isEmpty())
         return;
     installFirst(qt, wanted, QStringLiteral("qtbase"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    installFirst(own, wanted, QStringLiteral("mindprint"), QStringLiteral(":/i18n"));
+    ownInstalled = installFirst(own, wanted, QStringLiteral("mindprint"), QStringLiteral(":/i18n"));
+}
+
+bool translated()
+{
+    return ownInstalled;
 }
 
 } // namespace languages

@@ -10,4 +10,7 @@ namespace languages {
 // comes first. Replaces whatever an earlier call installed.
 void install(const QLocale &locale = QLocale::system());
 
+// Whether Mindprint's own texts are shown translated.
+bool translated();
+
 } // namespace languages

@@ -2,6 +2,7 @@
 #include "windows/form.h"
 
 #include "app/frame.h"
+#include "app/languages.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -133,20 +134,26 @@ QFont garamond(qreal points, bool bold, bool italic)
     // Asking only for a face that is there spares a fallback search per font.
     // The list of installed families is at hand once the fonts are known,
     // whereas each question to hasFamily() costs a font configuration lookup.
+    static const QStringList installed = QFontDatabase::families();
     static const QStringList families = [] {
-        const QStringList installed = QFontDatabase::families();
         QStringList present;
-        // Debian's EB Garamond bold has no accented letters; its small-size
-        // regular face has them all, and Qt thickens them for a bold font,
-        // where another family would stand out in the middle of a word.
-        for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond"),
-                                      QStringLiteral("EB Garamond 08")})
+        for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond")})
             if (installed.contains(family, Qt::CaseInsensitive))
                 present << family;
         return present.isEmpty() ? QStringList{QStringLiteral("serif")} : present;
     }();
+    // Debian's EB Garamond bold has no accented letters; its small-size
+    // regular face has them all, and Qt thickens them for a bold font, where
+    // another family would stand out in the middle of a word. Asked for only
+    // where Mindprint's texts are translated: the extra family costs Qt a
+    // search before the first paint, which English does without.
+    static const QStringList withAccents = [] {
+        const QString small = QStringLiteral("EB Garamond 08");
+        return installed.contains(small, Qt::CaseInsensitive) ? families + QStringList{small}
+                                                              : families;
+    }();
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(bold && languages::translated() ? withAccents : families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
