@@ -51,6 +51,7 @@ static bool answersAtOnce(QCommandLineParser &parser, const Options &options,
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
+        //: %1 is an argument given on the command line, as it was typed.
         error = QCoreApplication::translate("main", "Unexpected argument '%1'.")
                         .arg(parser.positionalArguments().first());
     return !error.isEmpty() || parser.isSet(options.help) || parser.isSet(options.version);

@@ -3,7 +3,8 @@
 # Each translation of Mindprint is complete: brought up to date with the code
 # by lupdate (in a scratch copy), it has no unfinished, missing or vanished
 # message, every message keeps the original's place markers, line breaks and
-# access letter, and lrelease reports every message finished.
+# access letter, a message with place markers says what goes in them, and
+# lrelease reports every message finished.
 #   check_translations.py LUPDATE LRELEASE SOURCE-FOLDER
 
 import pathlib
@@ -59,6 +60,8 @@ with tempfile.TemporaryDirectory() as scratch:
                 text = translation.text or ""
                 if not text.strip():
                     fail(ts, f"empty translation of {where}")
+                if markers(original_text) and not message.findtext("extracomment"):
+                    fail(ts, f"no translator's comment says what goes into {where}")
                 if markers(text) != markers(original_text):
                     fail(ts, f"place markers differ in {where}: {text!r}")
                 if text.count("\n") != original_text.count("\n"):

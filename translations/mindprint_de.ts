@@ -72,19 +72,21 @@
         <translation>Mindprint beenden (Eingabetaste oder Esc)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Your favourite animal, %1, is how you see yourself:  </source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Dein Lieblingstier (%1) zeigt, wie du dich selbst siehst:  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Your second favourite animal, %1, is how you wish others to see you:  </source>
+        <extracomment>%1 is the second favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Dein zweitliebstes Tier (%1) zeigt, wie andere dich sehen sollen:  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Your third favourite animal, %1, is how you really are:  </source>
+        <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Dein drittliebstes Tier (%1) zeigt, wie du wirklich bist:  </translation>
     </message>
 </context>
@@ -354,8 +356,9 @@ Qt&apos;s own options, such as -platform or -style, are passed on to Qt.</source
 Qts eigene Optionen wie -platform oder -style werden an Qt weitergegeben.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is an argument given on the command line, as it was typed.</extracomment>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>

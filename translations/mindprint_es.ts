@@ -72,19 +72,21 @@
         <translation>Salir de Mindprint (Intro o Esc)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Your favourite animal, %1, is how you see yourself:  </source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Tu animal favorito (%1) muestra cómo te ves:  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Your second favourite animal, %1, is how you wish others to see you:  </source>
+        <extracomment>%1 is the second favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Tu segundo animal favorito (%1) muestra cómo quieres que te vean los demás:  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Your third favourite animal, %1, is how you really are:  </source>
+        <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Tu tercer animal favorito (%1) muestra cómo eres en realidad:  </translation>
     </message>
 </context>
@@ -354,8 +356,9 @@ Qt&apos;s own options, such as -platform or -style, are passed on to Qt.</source
 Las opciones propias de Qt, como -platform o -style, se pasan a Qt.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is an argument given on the command line, as it was typed.</extracomment>
         <translation>Argumento inesperado «%1».</translation>
     </message>
 </context>

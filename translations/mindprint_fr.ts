@@ -72,19 +72,21 @@
         <translation>Quitter Mindprint (Entrée ou Échap)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Your favourite animal, %1, is how you see yourself:  </source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Votre animal préféré (%1) montre comment vous vous voyez&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Your second favourite animal, %1, is how you wish others to see you:  </source>
+        <extracomment>%1 is the second favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Votre deuxième animal préféré (%1) montre comment vous aimeriez que les autres vous voient&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Your third favourite animal, %1, is how you really are:  </source>
+        <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Votre troisième animal préféré (%1) montre qui vous êtes vraiment&#xa0;:  </translation>
     </message>
 </context>
@@ -354,8 +356,9 @@ Qt&apos;s own options, such as -platform or -style, are passed on to Qt.</source
 Les options propres à Qt, comme -platform ou -style, sont transmises à Qt.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is an argument given on the command line, as it was typed.</extracomment>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>

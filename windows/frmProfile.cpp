@@ -41,25 +41,24 @@ void frmProfile::Form_Activate()
     const frmAn &animals = frame.form<frmAn>();
     const frmanrea &reasons = frame.form<frmanrea>();
     const QString lf = QStringLiteral("\n");
-    // Each sentence is followed on a line of its own by the reason the user gave.
     //: %1 is the favourite animal, exactly as the user typed it: any word, of
     //: any gender, or nothing at all. Put no article before it. The user's
     //: reason follows on the next line.
-    const QString profile = tr("Your favourite animal, %1, is how you see yourself:  ")
-                                    .arg(animals.txtan1->text())
-            + lf + reasons.txtanrea1->toPlainText() + lf + lf + lf
-            //: %1 is the second favourite animal, exactly as the user typed it:
-            //: any word, of any gender, or nothing at all. Put no article before
-            //: it. The user's reason follows on the next line.
-            + tr("Your second favourite animal, %1, is how you wish others to see you:  ")
-                      .arg(animals.txtan2->text())
-            + lf + reasons.txtanrea2->toPlainText() + lf + lf + lf
-            //: %1 is the third favourite animal, exactly as the user typed it: any
-            //: word, of any gender, or nothing at all. Put no article before it.
-            //: The user's reason follows on the next line.
-            + tr("Your third favourite animal, %1, is how you really are:  ")
-                      .arg(animals.txtan3->text())
-            + lf + reasons.txtanrea3->toPlainText();
+    const QString first = tr("Your favourite animal, %1, is how you see yourself:  ")
+                                  .arg(animals.txtan1->text());
+    //: %1 is the second favourite animal, exactly as the user typed it: any
+    //: word, of any gender, or nothing at all. Put no article before it. The
+    //: user's reason follows on the next line.
+    const QString second = tr("Your second favourite animal, %1, is how you wish others to see you:  ")
+                                   .arg(animals.txtan2->text());
+    //: %1 is the third favourite animal, exactly as the user typed it: any word,
+    //: of any gender, or nothing at all. Put no article before it. The user's
+    //: reason follows on the next line.
+    const QString third = tr("Your third favourite animal, %1, is how you really are:  ")
+                                  .arg(animals.txtan3->text());
+    const QString profile = first + lf + reasons.txtanrea1->toPlainText() + lf + lf + lf + second
+            + lf + reasons.txtanrea2->toPlainText() + lf + lf + lf + third + lf
+            + reasons.txtanrea3->toPlainText();
     lblprofile->setText(profile);
     // Keep the width and grow downwards; whatever runs past the window is cut.
     lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));
