@@ -215,6 +215,8 @@ private slots:
     void englishIsTheDesignsText();
     void menuKeepsItsKeys_data();
     void menuKeepsItsKeys();
+    void accessLettersChooseTheirEntries_data();
+    void accessLettersChooseTheirEntries();
     void textsFitWhereTheEnglishDoes_data();
     void textsFitWhereTheEnglishDoes();
     void lettersAreAllGaramond_data();
@@ -364,6 +366,42 @@ void Languages::menuKeepsItsKeys()
     QTest::keyClick(&welcome, Qt::Key_B, Qt::ControlModifier);
     Run::settle();
     QCOMPARE(run.shown(), QStringList{"frmAn"});
+}
+
+void Languages::accessLettersChooseTheirEntries_data()
+{
+    languageRows(WithEnglish::Yes);
+}
+
+void Languages::accessLettersChooseTheirEntries()
+{
+    // Alt+M opens the menu and each entry's letter, as the menu shows it,
+    // chooses that entry: Begin, Flashing, Quit and About, in this order.
+    QFETCH(QString, language);
+    languages::install(QLocale(language));
+    for (int entry = 0; entry < 4; ++entry) {
+        Run run;
+        frmwelcome &welcome = run.welcome();
+        QAction *chosen = welcome.mnuMenu->actions().at(entry);
+        QSignalSpy triggered(chosen, &QAction::triggered);
+        const auto open = [&] {
+            QApplication::setActiveWindow(&welcome);
+            const QChar menuLetter = accessLetter(welcome.mnuMenu->title());
+            QTest::keyClick(&welcome, QKeySequence(QString(menuLetter))[0].key(), Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return welcome.mnuMenu->isVisible(); }, 10000));
+            const QString letter = accessLetter(chosen->text()).toLower();
+            const Qt::Key key = QKeySequence(letter.toUpper())[0].key();
+            QTest::sendKeyEvent(QTest::Press, welcome.mnuMenu, key, letter, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, welcome.mnuMenu, key, letter, Qt::NoModifier);
+        };
+        if (chosen == welcome.mnuAbout) {
+            QVERIFY(openAbout(run, [](frmabout &about) { Run::click(about.imgdoneabout); }, open));
+        } else {
+            open();
+            Run::settle();
+        }
+        QVERIFY2(triggered.size() == 1, qPrintable(chosen->text()));
+    }
 }
 
 void Languages::textsFitWhereTheEnglishDoes_data()
