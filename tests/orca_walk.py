@@ -81,7 +81,7 @@ class Session:
                         XDG_DATA_HOME=os.path.join(home, ".local/share"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"),
                         XDG_CURRENT_DESKTOP="openbox", GTK_MODULES="", NO_AT_BRIDGE="0",
-                        LANG="C.UTF-8", LANGUAGE="", LC_ALL="")
+                        LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8")
         for name in ("SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
             self.env.pop(name, None)
         self.sound = os.path.join(self.scratch, "speech.raw")

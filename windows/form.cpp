@@ -2,6 +2,7 @@
 #include "windows/form.h"
 
 #include "app/frame.h"
+#include "app/languages.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -33,13 +34,20 @@ Form::Form(Frame &frame, const QString &name, const QString &caption, const QStr
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
     setObjectName(name);
+    // Laid out by its design, left to right in every language: Qt's own
+    // translation for a right-to-left language would mirror it otherwise.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(caption);
-    // Read out, a trailing "..." is "dot dot dot".
-    QString spoken = caption;
-    while (spoken.endsWith(QLatin1Char('.')))
-        spoken.chop(1);
-    setAccessibleName(spoken);
+    setAccessibleName(spoken(caption));
     setAccessibleDescription(keys);
+}
+
+QString spoken(const QString &text)
+{
+    QString name = text;
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QChar(0x2026)))
+        name.chop(1);
+    return name;
 }
 
 void Form::announce(const QString &news)
@@ -151,16 +159,26 @@ QFont garamond(qreal points, bool bold, bool italic)
     // Asking only for a face that is there spares a fallback search per font.
     // The list of installed families is at hand once the fonts are known,
     // whereas each question to hasFamily() costs a font configuration lookup.
+    static const QStringList installed = QFontDatabase::families();
     static const QStringList families = [] {
-        const QStringList installed = QFontDatabase::families();
         QStringList present;
         for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond")})
             if (installed.contains(family, Qt::CaseInsensitive))
                 present << family;
         return present.isEmpty() ? QStringList{QStringLiteral("serif")} : present;
     }();
+    // Debian's EB Garamond bold has no accented letters; its small-size
+    // regular face has them all, and Qt thickens them for a bold font, where
+    // another family would stand out in the middle of a word. Asked for only
+    // where Mindprint's texts are translated: the extra family costs Qt a
+    // search before the first paint, which English does without.
+    static const QStringList withAccents = [] {
+        const QString small = QStringLiteral("EB Garamond 08");
+        return installed.contains(small, Qt::CaseInsensitive) ? families + QStringList{small}
+                                                              : families;
+    }();
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(bold && languages::translated() ? withAccents : families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);

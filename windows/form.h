@@ -69,6 +69,10 @@ private:
     QSize m_centredMargins{-1, -1};
 };
 
+// A title as assistive technology reads it: a trailing "..." would be read
+// "dot dot dot".
+QString spoken(const QString &text);
+
 // Twips to pixels, at 15 twips to the pixel.
 constexpr int twips(int value)
 {
