@@ -237,6 +237,20 @@ class Session:
             self.say_and_hear(f"the letter {letter}", [letter], re.escape(letter))
 
 
+def answer(s, title, keys, boxes, answers, sign):
+    """Goes on with Enter to a window of boxes, and fills them in."""
+    since = s.mark()
+    s.press("Return")
+    s.hear(f"the window {title}", re.escape(title), since)
+    s.hear(f"the keys of {title}", keys, since)
+    s.hear("its first box", boxes[0], since)
+    for i, (box, text) in enumerate(zip(boxes, answers)):
+        if i:
+            s.say_and_hear(f"box {i + 1} of {title}", ["Tab"], box)
+        s.type(text)
+    s.say_and_hear(f"Where Am I, naming the walk sign of {title}", ["KP_Enter"], sign)
+
+
 def walk(session, mindprint):
     s = session
     hear, key = s.hear, s.say_and_hear
@@ -262,32 +276,16 @@ def walk(session, mindprint):
     key("Escape back to the welcome window", ["Escape"], r"^Mindprint dialog")
     check(app.poll() is None, "Mindprint ended")
 
-    # The animals, each box by its name when Tab reaches it, and the sign.
-    since = s.mark()
-    s.press("Return")
-    hear("the animals window", r"Favourite Animals", since)
-    hear("the animals window's keys", r"Enter walks on", since)
-    hear("the first box", r"PLEASE ENTER YOUR 3 FAVOURITE ANIMALS|Favourite animal", since)
-    s.type("cat")
-    key("the second box", ["Tab"], r"Second favourite animal")
-    s.type("dog")
-    key("the third box", ["Tab"], r"Third favourite animal")
-    s.type("owl")
-    key("Where Am I, naming the animals' walk sign", ["KP_Enter"], r"Next push button, Enter walks on")
-
-    # The reasons, each box by its question.
-    since = s.mark()
-    s.press("Return")
-    hear("the reasons window", r"Why Are These Your Favourite Animals", since)
-    hear("the reasons window's keys", r"Ctrl\+Enter", since)
-    hear("the first question", r"Why is the cat your most favourite animal\?", since)
-    s.type("sleek")
-    key("the second question", ["Tab"], r"Why is the dog your second favourite animal\?")
-    s.type("loyal")
-    key("the third question", ["Tab"], r"Why is the owl your third favourite animal\?")
-    s.type("wise")
-    key("Where Am I, naming the reasons' walk sign", ["KP_Enter"],
-        r"Next push button, Ctrl\+Enter walks on")
+    # The animals, then the reasons: each box by its label or question when
+    # Tab reaches it, and, once all are filled in, Where Am I names the sign.
+    answer(s, "Favourite Animals", r"Enter walks on",
+           [r"PLEASE ENTER YOUR 3 FAVOURITE ANIMALS", r"Second favourite animal",
+            r"Third favourite animal"], ["cat", "dog", "owl"], r"Next push button, Enter walks on")
+    answer(s, "Why Are These Your Favourite Animals", r"Ctrl\+Enter walks on",
+           [r"Why is the cat your most favourite animal\?",
+            r"Why is the dog your second favourite animal\?",
+            r"Why is the owl your third favourite animal\?"], ["sleek", "loyal", "wise"],
+           r"Next push button, Ctrl\+Enter walks on")
 
     # Back to the animals and forward again: no selection read for other boxes.
     since = s.mark()
