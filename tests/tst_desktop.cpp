@@ -282,7 +282,7 @@ void Desktop::windowManagerActivationRefreshesTheReasons()
     QVERIFY(!an.frameGeometry().contains(uncovered->mapToGlobal(uncovered->rect().center())));
     clickOnScreen(*uncovered);
     QVERIFY(QTest::qWaitForWindowActive(&rea, patience));
-    QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(), QString("Why is the lynx your most favourite animal?"), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(readable(rea.lblanrea1->text()), QString("Why is the lynx your most favourite animal?"), patience);
     QVERIFY(rea.txtanrea3->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
     QTest::keyClicks(QApplication::focusWidget(), "sly");
@@ -307,7 +307,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
     QVERIFY(run.click(an.imgnext2));
     QVERIFY(active(rea));
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
-    QCOMPARE(rea.lblanrea1->text(), "Why is the cat your most favourite animal?");
+    QCOMPARE(readable(rea.lblanrea1->text()), "Why is the cat your most favourite animal?");
     QVERIFY(glass::type("sleek\tloyal\twise"));
     QTRY_VERIFY_WITH_TIMEOUT(rea.imgnext3->isVisible(), patience);
 
@@ -324,7 +324,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
     if (keyboardNeedsAClick())
         QVERIFY(run.click(rea.lblanrea1));
     QVERIFY(active(rea));
-    QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(readable(rea.lblanrea1->text()),
                               QString("Why is the lion your most favourite animal?"), patience);
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
     QVERIFY(glass::type("proud"));
@@ -335,7 +335,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
     frmProfile &profile = run.profile();
     QVERIFY(active(profile));
     QCOMPARE(run.shown(), QStringList{"frmProfile"});
-    QCOMPARE(profile.lblprofile->text(),
+    QCOMPARE(readable(profile.lblprofile->text()),
              "Your favourite animal, lion, is how you see yourself:  \nproud\n\n\n"
              "Your second favourite animal, dog, is how you wish others to see you:  \nloyal\n\n\n"
              "Your third favourite animal, owl, is how you really are:  \nwise");

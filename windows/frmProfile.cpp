@@ -42,14 +42,15 @@ void frmProfile::Form_Activate()
     const frmAn &animals = frame.form<frmAn>();
     const frmanrea &reasons = frame.form<frmanrea>();
     const QString lf = QStringLiteral("\n");
-    const QString profile = QStringLiteral("Your favourite animal, ") + animals.txtan1->text()
-            + QStringLiteral(", is how you see yourself:  ") + lf
-            + reasons.txtanrea1->toPlainText() + lf + lf + lf
-            + QStringLiteral("Your second favourite animal, ") + animals.txtan2->text()
+    const QString profile = QStringLiteral("Your favourite animal, ")
+            + isolated(animals.txtan1->text()) + QStringLiteral(", is how you see yourself:  ") + lf
+            + isolated(reasons.txtanrea1->toPlainText()) + lf + lf + lf
+            + QStringLiteral("Your second favourite animal, ") + isolated(animals.txtan2->text())
             + QStringLiteral(", is how you wish others to see you:  ") + lf
-            + reasons.txtanrea2->toPlainText() + lf + lf + lf
-            + QStringLiteral("Your third favourite animal, ") + animals.txtan3->text()
-            + QStringLiteral(", is how you really are:  ") + lf + reasons.txtanrea3->toPlainText();
+            + isolated(reasons.txtanrea2->toPlainText()) + lf + lf + lf
+            + QStringLiteral("Your third favourite animal, ") + isolated(animals.txtan3->text())
+            + QStringLiteral(", is how you really are:  ") + lf
+            + isolated(reasons.txtanrea3->toPlainText());
     lblprofile->setText(profile);
     // Keep the width and grow downwards; whatever runs past the window is cut.
     lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));

@@ -67,22 +67,25 @@ frmanrea::frmanrea(Frame &frame)
     setDesignPosition(1980, 2115);
 }
 
+void frmanrea::ask(QLabel *question, const QLineEdit *animal, const QString &rest)
+{
+    setLabelText(question, QStringLiteral("Why is the ") + isolated(animal->text()) + rest);
+    fitOneLine(question, twips(270));
+}
+
 void frmanrea::askFirst()
 {
-    setLabelText(lblanrea1, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan1->text()
-                                    + QStringLiteral(" your most favourite animal?"));
+    ask(lblanrea1, frame.form<frmAn>().txtan1, QStringLiteral(" your most favourite animal?"));
 }
 
 void frmanrea::askSecond()
 {
-    setLabelText(lblanrea2, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan2->text()
-                                    + QStringLiteral(" your second favourite animal?"));
+    ask(lblanrea2, frame.form<frmAn>().txtan2, QStringLiteral(" your second favourite animal?"));
 }
 
 void frmanrea::askThird()
 {
-    setLabelText(lblanrea3, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan3->text()
-                                    + QStringLiteral(" your third favourite animal?"));
+    ask(lblanrea3, frame.form<frmAn>().txtan3, QStringLiteral(" your third favourite animal?"));
 }
 
 void frmanrea::Form_Load()

@@ -36,6 +36,7 @@ public:
     bool fBack = false;
 
 private:
+    void ask(QLabel *question, const QLineEdit *animal, const QString &rest);
     void askFirst();
     void askSecond();
     void askThird();
