@@ -55,7 +55,7 @@ await() {
 
 # A session bus of the desktop's own, ended with it: a Qt program that finds
 # none may start one itself, which nothing would end.
-dbus-daemon --session --nofork --print-address=4 4>"$scratch/bus" &
+dbus-daemon --session --nofork --print-address=4 4>"$scratch/bus" 2>"$scratch/bus.log" &
 bus=$!
 await "the session bus did not start" test -s "$scratch/bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
