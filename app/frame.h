@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -42,9 +43,15 @@ public:
     // Called by a window when the platform reports it active.
     void windowActivated(Form &window);
 
+    // Whether a screen reader may be listening: keypad Enter is then its own.
+    std::function<bool()> screenReaderActive;
+
 signals:
     // Every window is closed; the process should stop now.
     void ended();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applicationStateChanged(Qt::ApplicationState state);

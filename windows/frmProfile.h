@@ -18,4 +18,7 @@ public:
     QLabel *lbltitle;
     QLabel *lblprofile;
     ImageButton *imgstop;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -36,7 +36,7 @@ public:
     bool fBack = false;
 
 private:
-    void ask(QLabel *question, const QLineEdit *animal, const QString &rest);
+    void ask(QLabel *question, const QString &sentence, const QLineEdit *animal);
     void askFirst();
     void askSecond();
     void askThird();
