@@ -10,10 +10,12 @@ bus, a speech server whose voice, espeak-ng, speaks into a file, and Orca
 with its debug log, all with a HOME and runtime folder of their own. Keys
 are pressed with xdotool at a person's pace; after each, the walk waits for
 what Orca says (its "SPEECH OUTPUT:" lines) before it goes on. Only what it
-started is ended, by process id. MINDPRINT_ORCA_TRANSCRIPT names a file to
+started is ended, by process id. Orca runs once per user, so a walk waits
+for another walk of the same user to end. MINDPRINT_ORCA_TRANSCRIPT names a file to
 keep what Orca said; MINDPRINT_ORCA_LOG one for Orca's whole log.
 """
 
+import fcntl
 import os
 import re
 import shutil
@@ -149,6 +151,14 @@ class Session:
             time.sleep(0.05)
 
     def start_orca(self):
+        # Orca refuses to start beside another of the same user, such as one
+        # started by hand or by a walk that does not take the lock.
+        deadline = time.monotonic() + 600
+        while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                             stdout=subprocess.DEVNULL).returncode == 0:
+            if time.monotonic() > deadline:
+                raise Failure("another Orca of this user ran for 10 minutes")
+            time.sleep(0.5)
         prefs = os.path.join(self.scratch, "orca-prefs")
         os.makedirs(prefs)
         # On a terminal Orca writes its log line by line.
@@ -181,6 +191,8 @@ class Session:
         said, end = [], 0
         for found in re.finditer(rb"SPEECH OUTPUT: '(.*?)' ?\{[^\n]*\}\r?\n", data, re.DOTALL):
             text = found.group(1).decode("utf-8", "replace").replace("\r\n", "\n")
+            # The marks that set each answer apart within a sentence are silent.
+            text = text.replace("\u2068", "").replace("\u2069", "")
             said.append(text.replace("\n" + " " * 18, "\n"))
             end = found.end()
         self.read_to += end
@@ -323,9 +335,28 @@ def check(condition, what):
         print(f"WRONG: {what}", file=sys.stderr)
 
 
+def one_orca_at_a_time():
+    """Waits until no other walk of this user runs Orca: Orca runs once per user."""
+    lock = open(f"/tmp/mindprint-orca-{os.getuid()}.lock", "w")
+    deadline = time.monotonic() + 600
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return lock
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                raise Failure("another walk held Orca for 10 minutes")
+            time.sleep(0.5)
+
+
 def main():
     # Ended from outside (a test's time limit), it still ends what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: ended from outside"))
+    try:
+        lock = one_orca_at_a_time()
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
     session = Session()
     failed = None
     try:
@@ -346,6 +377,7 @@ def main():
             shutil.copy(session.log_path, os.environ["MINDPRINT_ORCA_LOG"])
         sound = os.path.getsize(session.sound) if os.path.exists(session.sound) else 0
         shutil.rmtree(session.scratch, ignore_errors=True)
+        lock.close()
     if failed:
         print(f"FAIL: {failed}", file=sys.stderr)
         return 1

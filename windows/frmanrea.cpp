@@ -68,28 +68,31 @@ frmanrea::frmanrea(Frame &frame)
     setDesignPosition(1980, 2115);
 }
 
+void frmanrea::ask(QLabel *question, const QString &sentence, const QLineEdit *animal)
+{
+    setLabelText(question, sentence.arg(isolated(animal->text())));
+    fitOneLine(question, twips(270));
+}
+
 void frmanrea::askFirst()
 {
     //: %1 is the favourite animal, exactly as the user typed it: any word,
     //: of any gender, or nothing at all. Put no article before it.
-    setLabelText(lblanrea1,
-                 tr("Why is the %1 your most favourite animal?").arg(frame.form<frmAn>().txtan1->text()));
+    ask(lblanrea1, tr("Why is the %1 your most favourite animal?"), frame.form<frmAn>().txtan1);
 }
 
 void frmanrea::askSecond()
 {
     //: %1 is the second favourite animal, exactly as the user typed it: any
     //: word, of any gender, or nothing at all. Put no article before it.
-    setLabelText(lblanrea2, tr("Why is the %1 your second favourite animal?")
-                                    .arg(frame.form<frmAn>().txtan2->text()));
+    ask(lblanrea2, tr("Why is the %1 your second favourite animal?"), frame.form<frmAn>().txtan2);
 }
 
 void frmanrea::askThird()
 {
     //: %1 is the third favourite animal, exactly as the user typed it: any
     //: word, of any gender, or nothing at all. Put no article before it.
-    setLabelText(lblanrea3, tr("Why is the %1 your third favourite animal?")
-                                    .arg(frame.form<frmAn>().txtan3->text()));
+    ask(lblanrea3, tr("Why is the %1 your third favourite animal?"), frame.form<frmAn>().txtan3);
 }
 
 void frmanrea::Form_Load()

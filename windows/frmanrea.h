@@ -36,6 +36,7 @@ public:
     bool fBack = false;
 
 private:
+    void ask(QLabel *question, const QString &sentence, const QLineEdit *animal);
     void askFirst();
     void askSecond();
     void askThird();
