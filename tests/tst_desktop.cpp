@@ -415,21 +415,21 @@ void Desktop::aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow()
     // it, then presses Esc: the keys are still About's, and Esc closes it.
     Steps steps;
     bool keptTheKeyboard = false, closedByTheKey = false;
-    steps.then([&] { return modal<frmabout>(); }, [&] {
+    steps.then("About", [&] { return modal<frmabout>(); }, [&] {
         QWidget *beside = welcome.background;
         keptTheKeyboard = active(run.about())
                 && glass::clickAt(*beside, QPoint(8, beside->height() - 8), run.welcomeColor)
                 && active(run.about());
         closedByTheKey = glass::key("Escape")
                 && QTest::qWaitFor([&] { return !run.frame.isLoaded<frmabout>(); }, patience);
-        // Nothing may be left open for the next test.
-        run.frame.unload<frmabout>();
+        return keptTheKeyboard && closedByTheKey;
     });
     steps.start();
     welcome.mnuAbout->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
+    const bool finished = steps.finish();
     QVERIFY(keptTheKeyboard);
     QVERIFY(closedByTheKey);
+    QVERIFY2(finished, qPrintable(steps.failure()));
 }
 
 void Desktop::dialogsAreAnsweredOnTheDesktop()
