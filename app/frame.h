@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "windows/form.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <tuple>
 
-class Form;
 class frmwelcome;
 class frmAn;
 class frmanrea;
@@ -45,15 +46,22 @@ public:
 signals:
     // Every window is closed; the process should stop now.
     void ended();
+    // The texts of the windows that one just drawn leads to are laid out
+    // and drawn once, unseen; once for each window drawn.
+    void prepared();
 
 private:
     void applicationStateChanged(Qt::ApplicationState state);
+    void prepare(const QList<TextToPrepare> &texts);
+    void prepareNext();
     template <class F> void forEachLoaded(F &&f);
 
     std::tuple<std::unique_ptr<frmwelcome>, std::unique_ptr<frmAn>, std::unique_ptr<frmanrea>,
                std::unique_ptr<frmProfile>, std::unique_ptr<frmabout>>
         m_windows;
     QPointer<Form> m_active;
+    // One list of texts for each window drawn.
+    QList<QList<TextToPrepare>> m_toPrepare;
     bool m_awayFromApplication = false;
     bool m_ended = false;
 };

@@ -11,22 +11,36 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace {
+constexpr qreal windowPoints = 9.75;
+const Qt::Alignment questionAlignment = Qt::AlignLeft | Qt::AlignTop;
+
+// The question about the animal of that rank, 0 for the favourite.
+QString question(int rank, const QString &animal)
+{
+    static const char *const ends[] = {" your most favourite animal?",
+                                       " your second favourite animal?",
+                                       " your third favourite animal?"};
+    return QStringLiteral("Why is the ") + animal + QLatin1String(ends[rank]);
+}
+} // namespace
+
 frmanrea::frmanrea(Frame &frame)
     : Form(frame, QStringLiteral("frmanrea"), QStringLiteral("Why Are These Your Favourite Animals?"))
 {
     setWindowIcon(catalogue::icon(Art::GreenQuestion));
-    setFont(garamond(9.75));
+    setFont(garamond(windowPoints));
 
-    const QFont question = garamond(12, true);
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    lblanrea1 = makeLabel(this, QStringLiteral("lblanrea1"), twips(345, 375, 6100, 270), question,
-                          left, false);
+    const QFont questionFont = garamond(12, true);
+    const Qt::Alignment left = questionAlignment;
+    lblanrea1 = makeLabel(this, QStringLiteral("lblanrea1"), twips(345, 375, 6100, 270),
+                          questionFont, left, false);
     txtanrea1 = makeTextBox(this, QStringLiteral("txtanrea1"), twips(300, 960, 6200, 1000));
-    lblanrea2 = makeLabel(this, QStringLiteral("lblanrea2"), twips(345, 2040, 6100, 270), question,
-                          left, false);
+    lblanrea2 = makeLabel(this, QStringLiteral("lblanrea2"), twips(345, 2040, 6100, 270),
+                          questionFont, left, false);
     txtanrea2 = makeTextBox(this, QStringLiteral("txtanrea2"), twips(300, 2580, 6200, 1000));
-    lblanrea3 = makeLabel(this, QStringLiteral("lblanrea3"), twips(345, 3720, 6100, 270), question,
-                          left, false);
+    lblanrea3 = makeLabel(this, QStringLiteral("lblanrea3"), twips(345, 3720, 6100, 270),
+                          questionFont, left, false);
     txtanrea3 = makeTextBox(this, QStringLiteral("txtanrea3"), twips(315, 4230, 6200, 1000));
     txtanrea1->setAccessibleName(QStringLiteral("Why the favourite animal"));
     txtanrea2->setAccessibleName(QStringLiteral("Why the second favourite animal"));
@@ -67,22 +81,32 @@ frmanrea::frmanrea(Frame &frame)
     setDesignPosition(1980, 2115);
 }
 
+QList<TextToPrepare> frmanrea::textsToPrepare()
+{
+    const QFont questionFont = garamond(12, true);
+    const QSize label = twips(6100, 270);
+    const int flags = int(questionAlignment);
+    // The questions, the animals' names in them, and the reasons in the boxes.
+    return {{questionFont, label, flags, question(0, {})},
+            {questionFont, label, flags, question(1, {})},
+            {questionFont, label, flags, question(2, {})},
+            {questionFont, label, flags, {}},
+            {garamond(windowPoints), twips(6200, 1000), Qt::AlignLeft | Qt::AlignTop, {}}};
+}
+
 void frmanrea::askFirst()
 {
-    setLabelText(lblanrea1, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan1->text()
-                                    + QStringLiteral(" your most favourite animal?"));
+    setLabelText(lblanrea1, question(0, frame.form<frmAn>().txtan1->text()));
 }
 
 void frmanrea::askSecond()
 {
-    setLabelText(lblanrea2, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan2->text()
-                                    + QStringLiteral(" your second favourite animal?"));
+    setLabelText(lblanrea2, question(1, frame.form<frmAn>().txtan2->text()));
 }
 
 void frmanrea::askThird()
 {
-    setLabelText(lblanrea3, QStringLiteral("Why is the ") + frame.form<frmAn>().txtan3->text()
-                                    + QStringLiteral(" your third favourite animal?"));
+    setLabelText(lblanrea3, question(2, frame.form<frmAn>().txtan3->text()));
 }
 
 void frmanrea::Form_Load()
