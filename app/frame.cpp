@@ -53,9 +53,12 @@ template <class W> W &Frame::form()
     auto &slot = std::get<std::unique_ptr<W>>(m_windows);
     if (!slot) {
         slot = std::make_unique<W>(*this);
+        // Once the window has settled: the window manager's frame, the
+        // activation and the paints they bring come first.
         if (const QList<TextToPrepare> after = textsAfter<W>(); !after.isEmpty())
-            connect(slot.get(), &Form::drawn, this, [this, after] { prepare(after); },
-                    Qt::SingleShotConnection);
+            connect(slot.get(), &Form::drawn, this, [this, after] {
+                QTimer::singleShot(200, this, [this, after] { prepare(after); });
+            }, Qt::SingleShotConnection);
         slot->Form_Load();
     }
     return *slot;

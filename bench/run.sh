@@ -12,7 +12,8 @@
 # Raw figures go to bench/results/latest.txt, the summary to summary.txt,
 # the plot to latest.png. BENCH_BUILD (default bench/build), BENCH_ROUNDS,
 # BENCH_WARMUPS, BENCH_STEP_ROUNDS, BENCH_IDLE_ROUNDS, BENCH_IDLE_SECONDS and
-# BENCH_COUNT_ROUNDS change the defaults.
+# BENCH_COUNT_ROUNDS and BENCH_STEP_COUNT_ROUNDS change the defaults; with
+# BENCH_STEP_DUMPS set to a folder, the step counts' callgrind dumps stay there.
 set -eu
 bench=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$bench")
@@ -24,13 +25,15 @@ step_rounds=${BENCH_STEP_ROUNDS:-61}
 idle_rounds=${BENCH_IDLE_ROUNDS:-5}
 idle_seconds=${BENCH_IDLE_SECONDS:-30}
 count_rounds=${BENCH_COUNT_ROUNDS:-5}
+step_count_rounds=${BENCH_STEP_COUNT_ROUNDS:-1}
 
 "$repo/build.sh" packages g++ make cmake qt6-base-dev fonts-ebgaramond libx11-dev \
     libxdamage-dev libxtst-dev xvfb x11-utils openbox dbus-daemon xdotool valgrind python3 gnuplot-nox
 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMINDPRINT_BENCH=ON -DBUILD_TESTING=OFF
 cmake --build "$build" --parallel "$(nproc)" \
-    --target mindprint bench_bare bench_plain bench_measure bench_inprocess bench_firstpaint
+    --target mindprint bench_bare bench_plain bench_measure bench_inprocess bench_firstpaint \
+    bench_stepcount
 
 mkdir -p "$results"
 raw=$results/latest.txt
@@ -40,7 +43,8 @@ cpu=$(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
     echo "# machine: nproc=$(nproc) cpu=\"$cpu\" kernel=$(uname -r)" \
         "qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)"
     echo "# run: $(date -u +%Y-%m-%dT%H:%M:%SZ) warmups=$warmups rounds=$rounds" \
-        "step_rounds=$step_rounds idle_rounds=$idle_rounds idle_seconds=$idle_seconds count_rounds=$count_rounds"
+        "step_rounds=$step_rounds idle_rounds=$idle_rounds idle_seconds=$idle_seconds" \
+        "count_rounds=$count_rounds step_count_rounds=$step_count_rounds"
     echo "# load at start: $(cut -d' ' -f1-3 /proc/loadavg)" \
         "busy_loops=$(pgrep -fc 'while :; do :; done' || true)"
 } >"$raw"
@@ -49,6 +53,8 @@ cpu=$(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
 "$repo/tests/with-desktop.sh" "$bench/rounds.sh" "$build" "$raw" "$log" \
     "$warmups" "$rounds" "$step_rounds" "$idle_rounds" "$idle_seconds"
 "$repo/tests/with-desktop.sh" "$bench/count.sh" "$build" "$raw" "$log" "$count_rounds"
+"$repo/tests/with-desktop.sh" "$bench/stepcount.sh" "$build" "$raw" "$log" "$step_count_rounds" \
+    "${BENCH_STEP_DUMPS:-}"
 
 echo "in-process measurements (offscreen)" >&2
 runtime=$(mktemp -d)
