@@ -241,6 +241,19 @@ def steps(runs, say, verdicts):
             f"{verdict(judged, 1.05)}, p95 <= {FRAME_MS:.1f} ms: {verdict(p95, FRAME_MS)}")
         verdicts.append((f"step {name}", verdict(judged, 1.05)))
         verdicts.append((f"step {name} p95", verdict(p95, FRAME_MS)))
+    counted = [(name, title) for name, title in STEPS
+               if values(runs, "stepcount", "mindprint", f"{name}_instructions")]
+    if counted:
+        say("Instructions of each step, from its key press to the next key press, under "
+            "callgrind (median of the rounds):")
+        for name, title in counted:
+            mine = statistics.median(values(runs, "stepcount", "mindprint", f"{name}_instructions"))
+            plain = values(runs, "stepcount", "plain", f"{name}_instructions")
+            line = f"  {title:40} Mindprint {mine / 1e6:6.2f} million"
+            if plain and statistics.median(plain) > 0:
+                floor = statistics.median(plain)
+                line += f"  plain {floor / 1e6:6.2f} million  ratio {mine / floor:.3f}"
+            say(line)
 
 
 def plot(runs, results):

@@ -17,11 +17,12 @@ count() {
     round=$1 label=$2 program=$3
     dumps=$(mktemp -d)
     # What Mindprint prepares unseen after a step is idle work, not the
-    # step's: callgrind stops counting while it runs.
+    # step's: callgrind stops counting while it runs. (A toggle makes
+    # callgrind start without counting, unless told after it.)
     walked=$("$build/bench/bench_measure" steps --quiet 1500 --timeout 120 --label "$label" -- \
         env LD_PRELOAD="$build/bench/libbench_stepcount.so" valgrind --tool=callgrind \
-        --collect-atstart=yes --toggle-collect='Frame::prepareNext*' --callgrind-out-file="$dumps/callgrind.out" \
-        "$program" 2>>"$log") || true
+        --toggle-collect='Frame::prepareNext*' --collect-atstart=yes \
+        --callgrind-out-file="$dumps/callgrind.out" "$program" 2>>"$log") || true
     echo "$walked" >>"$log"
     line=$(python3 "$(dirname "$0")/stepcount.py" "$dumps" "$walked") || line="status=failed"
     echo "phase=stepcount round=$round mode=stepcount label=$label $line" >>"$raw"
