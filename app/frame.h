@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -43,12 +44,18 @@ public:
     // Called by a window when the platform reports it active.
     void windowActivated(Form &window);
 
+    // Whether a screen reader may be listening: keypad Enter is then its own.
+    std::function<bool()> screenReaderActive;
+
 signals:
     // Every window is closed; the process should stop now.
     void ended();
     // The texts of the windows that one just drawn leads to are laid out
     // and drawn once, unseen; once for each window drawn.
     void prepared();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applicationStateChanged(Qt::ApplicationState state);

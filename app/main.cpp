@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frame.h"
+#include "app/languages.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -9,23 +10,23 @@
 #include <cstdlib>
 #include <optional>
 
-// Answers --help, --version and mistakes on the command line before any window
-// system is needed, so that they work with no display at all. Returns the exit
-// status when Mindprint should end at once, nothing when it should start.
-static std::optional<int> answerCommandLine(int argc, char *argv[])
+// The options Mindprint answers itself, described in the current language.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("main", "Show this help and end.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QCoreApplication::translate("main", "Show the version and end.")};
+};
+
+static void describe(QCommandLineParser &parser, const Options &options)
 {
-    QCommandLineParser parser;
     // Qt's own options are single-dash words, as in "-platform xcb".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A light-hearted quiz about your three favourite animals.\n"
-                       "Qt's own options, such as -platform or -style, are passed on to Qt."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and end."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and end."));
-    parser.addOption(help);
-    parser.addOption(version);
+    parser.setApplicationDescription(QCoreApplication::translate(
+            "main", "A light-hearted quiz about your three favourite animals.\n"
+                    "Qt's own options, such as -platform or -style, are passed on to Qt."));
+    parser.addOption(options.help);
+    parser.addOption(options.version);
     // QApplication takes these itself later on: accept them and pass them on.
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
                              "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
@@ -40,25 +41,53 @@ static std::optional<int> answerCommandLine(int argc, char *argv[])
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
 
+// Whether the arguments ask Mindprint to answer and end; sets the error
+// text for arguments it refuses.
+static bool answersAtOnce(QCommandLineParser &parser, const Options &options,
+                          const QStringList &arguments, QString &error)
+{
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        //: %1 is an argument given on the command line, as it was typed.
+        error = QCoreApplication::translate("main", "Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().first());
+    return !error.isEmpty() || parser.isSet(options.help) || parser.isSet(options.version);
+}
+
+// Answers --help, --version and mistakes on the command line before any window
+// system is needed, so that they work with no display at all. Returns the exit
+// status when Mindprint should end at once, nothing when it should start.
+static std::optional<int> answerCommandLine(int argc, char *argv[])
+{
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QString error;
-    if (!parser.parse(arguments))
-        error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-    else if (!parser.isSet(help) && !parser.isSet(version))
-        return std::nullopt;
+    {
+        QCommandLineParser parser;
+        const Options options;
+        describe(parser, options);
+        if (!answersAtOnce(parser, options, arguments, error))
+            return std::nullopt;
+    }
 
-    // Enough of Qt to name the program in the usage line; no display needed.
+    // Enough of Qt to name the program in the usage line and to speak the
+    // user's language; no display needed. The answer is worded afresh in it.
     QCoreApplication core(argc, argv);
+    languages::install();
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    error.clear();
+    answersAtOnce(parser, options, arguments, error);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "mindprint: %s\n%s", qPrintable(error), qPrintable(parser.helpText()));
         return 2;
     }
-    if (parser.isSet(help))
+    if (parser.isSet(options.help))
         std::fputs(qPrintable(parser.helpText()), stdout);
     else
         std::printf("Mindprint %s\n", settings::version);
@@ -77,6 +106,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
     QApplication app(argc, argv);
+    languages::install();
     QApplication::setApplicationName(QStringLiteral("Mindprint"));
     QApplication::setApplicationVersion(QString::fromLatin1(settings::version));
     // Mindprint decides itself when it ends; hiding windows never ends it.

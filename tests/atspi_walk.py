@@ -141,6 +141,7 @@ def find_app(pid):
 
 def walk(app):
     welcome = poll("the welcome window", lambda: window(app, "Mindprint"))
+    check(welcome.getRoleName() == "dialog", f"the welcome window is a {welcome.getRoleName()}")
     check_names(welcome)
     check(find(welcome, "label", "Welcome to your mindprint!  Are you ready to begin?"),
           "the greeting is not read")
@@ -149,12 +150,12 @@ def walk(app):
     about_entry = next(n for n in nodes(welcome) if n.getRoleName() == "menu item"
                        and n.name == "About...")
     press(about_entry, "About...")
-    about = poll("the About window", lambda: window(app, "About Mindprint..."))
+    about = poll("the About window", lambda: window(app, "About Mindprint"))
     check_names(about)
     note = poll("the note", lambda: find(about, "label"))
     check(note.name.startswith("Hi.  I'm Talvo."), f"About reads {note.name!r}")
     press(poll("the About window's sign", lambda: find(about, "push button", "Back")), "Back")
-    poll("the About window to close", lambda: gone(app, "About Mindprint..."))
+    poll("the About window to close", lambda: gone(app, "About Mindprint"))
 
     # The picture dialog, through the picture's own Press action.
     press(find(welcome, "image", "Change picture"), "the picture")
@@ -217,12 +218,12 @@ def walk(app):
     press(poll("the reasons' walk sign", lambda: find(reasons, "push button", "Next")),
           "the reasons' walk sign")
 
-    profile = poll("the profile window", lambda: window(app, "Your mindprint..."))
+    profile = poll("the profile window", lambda: window(app, "Your mindprint"))
     expected = ("Your favourite animal, lynx, is how you see yourself:  \nsleek\n\n\n"
                 "Your second favourite animal, dog, is how you wish others to see you:  \nloyal\n\n\n"
                 "Your third favourite animal, owl, is how you really are:  \nwise")
     poll("the profile", lambda: find(profile, "label", expected))
-    check(find(profile, "label", "In-depth analysis of your personality has revealed the following..."),
+    check(find(profile, "label", "In-depth analysis of your personality has revealed the following"),
           "the profile's title is not read")
     check_names(profile)
     press(find(profile, "push button", "Stop"), "the stop sign")

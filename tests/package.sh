@@ -23,6 +23,14 @@ for needed in libqt6widgets6 libqt6gui6 libc6 fonts-ebgaramond; do
         ;;
     esac
 done
+# Qt's own translations, for its dialogs in the user's language.
+case "$(dpkg-deb -f "$deb" Recommends)" in
+*qt6-translations-l10n*) ;;
+*)
+    echo "FAIL: the package does not recommend qt6-translations-l10n"
+    exit 1
+    ;;
+esac
 version=$(dpkg-deb -f "$deb" Version)
 [ "$version" = "1.00" ] || { echo "FAIL: version $version"; exit 1; }
 
@@ -50,8 +58,21 @@ grep -q '<release version="1.00"' "$root/usr/share/metainfo/$id.metainfo.xml" \
     || { echo "FAIL: the metainfo names another release"; exit 1; }
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+# The desktop shows Mindprint in each of its languages.
+for language in de es fr; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$root/usr/share/applications/$id.desktop" \
+            || { echo "FAIL: the desktop entry has no $key in $language"; exit 1; }
+    done
+    for element in summary p caption; do
+        grep -q "<$element xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml" \
+            || { echo "FAIL: the metainfo has no $element in $language"; exit 1; }
+    done
+done
 
 "$here/command_line.sh" "$program" "$version"
+# Its translations are built into the program.
+"$here/languages.sh" "$program"
 # The manual page documents every option that --help lists.
 for option in $("$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
     zcat "$manual" | grep -qF -- "$(echo "$option" | sed 's/-/\\-/g')" \

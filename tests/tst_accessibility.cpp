@@ -6,6 +6,7 @@
 #include "testkit.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -133,6 +134,12 @@ private slots:
     void questionsLabelTheirBoxes();
     void modalWindowsOpenAfterTheGestureReturns_data();
     void modalWindowsOpenAfterTheGestureReturns();
+    void keypadEnterIsTheScreenReadersWhileOneListens_data();
+    void keypadEnterIsTheScreenReadersWhileOneListens();
+    void theProfileCanBeSelectedAndCopied();
+    void altHeldForTheScreenReaderLeavesTheMenuOpen();
+    void closingKeysReachTheScreenReader_data();
+    void closingKeysReachTheScreenReader();
 };
 
 void Accessibility::everyControlHasANameAndTheRightRole()
@@ -144,8 +151,16 @@ void Accessibility::everyControlHasANameAndTheRightRole()
     int buttons = 0;
     for (Form *window : windows) {
         QAccessibleInterface *self = QAccessible::queryAccessibleInterface(window);
-        QCOMPARE(self->role(), QAccessible::Window);
-        QCOMPARE(self->text(QAccessible::Name), window->windowTitle());
+        // A dialog, whose texts a screen reader reads when it appears, named
+        // by its title without the "..." that would be read "dot dot dot".
+        QCOMPARE(self->role(), QAccessible::Dialog);
+        QString title = window->windowTitle();
+        if (title.endsWith("..."))
+            title.chop(3);
+        QCOMPARE(self->text(QAccessible::Name), title);
+        // Its description says what its keys do, the sign's keys among them.
+        const QString keys = self->text(QAccessible::Description);
+        QVERIFY2(keys.endsWith('.'), qPrintable(keys));
         const QList<Control> controls = controlsOf(*window);
         QVERIFY(controls.size() >= 3);
         for (const Control &control : controls) {
@@ -170,6 +185,16 @@ void Accessibility::everyControlHasANameAndTheRightRole()
     QCOMPARE(find("imgpsych").description, "Change this picture (Ctrl+O)");
     QCOMPARE(find("lblgreeting").accessibleName,
              "Welcome to your mindprint!  Are you ready to begin?");
+    const auto describes = [](Form &window) {
+        return QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description);
+    };
+    QVERIFY(describes(run.welcome()).startsWith("Enter begins; Ctrl+Q ends Mindprint;"));
+    QVERIFY(describes(run.animals()).contains("Enter walks on"));
+    QVERIFY(describes(run.reasons()).contains("Ctrl+Enter walks on"));
+    QVERIFY(describes(run.reasons()).contains("Alt+Left goes back"));
+    QVERIFY(describes(run.profile()).startsWith("Enter or Esc ends Mindprint"));
+    QCOMPARE(describes(run.about()), "Esc or Enter closes it.");
+    QCOMPARE(run.about().windowTitle(), "About Mindprint...");
 }
 
 void Accessibility::imageButtonsCanBePressedByAssistiveTechnology()
@@ -417,6 +442,160 @@ void Accessibility::modalWindowsOpenAfterTheGestureReturns()
     }, [&] { gesture(run); }));
     QVERIFY(openedInside);
     QCOMPARE(run.shown(), QStringList{"frmwelcome"});
+}
+
+void Accessibility::keypadEnterIsTheScreenReadersWhileOneListens_data()
+{
+    QTest::addColumn<Step>("reach");
+    QTest::addColumn<QString>("after"); // what Enter does there
+    const Step welcome = [](Run &) {};
+    const Step animals = [](Run &run) {
+        Run::click(run.welcome().imgnext1);
+        QTest::keyClicks(run.animals().txtan1, "cat");
+        QTest::keyClicks(run.animals().txtan2, "dog");
+        QTest::keyClicks(run.animals().txtan3, "owl");
+    };
+    const Step profile = [](Run &run) {
+        run.reachReasons("cat", "dog", "owl");
+        run.reachProfile("a", "b", "c");
+    };
+    QTest::newRow("welcome window") << welcome << "frmAn | ended 0";
+    QTest::newRow("animals") << animals << "frmanrea | ended 0";
+    QTest::newRow("profile") << profile << " | ended 1";
+}
+
+void Accessibility::keypadEnterIsTheScreenReadersWhileOneListens()
+{
+    QFETCH(Step, reach);
+    QFETCH(QString, after);
+    // As Qt's bridge hands on a key that a screen reader has had: posted.
+    const auto post = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                      : QApplication::activeWindow();
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+        Run::settle();
+    };
+    const auto seen = [](Run &run) {
+        return run.shown().join(',') + " | ended " + QString::number(run.ended.count());
+    };
+    for (const bool listening : {true, false}) {
+        Run run;
+        run.frame.screenReaderActive = [listening] { return listening; };
+        reach(run);
+        const QString before = seen(run);
+        post(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(seen(run), listening ? before : after);
+    }
+    // Enter itself is Mindprint's whoever listens.
+    Run run;
+    run.frame.screenReaderActive = [] { return true; };
+    reach(run);
+    post(Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(seen(run), after);
+}
+
+void Accessibility::theProfileCanBeSelectedAndCopied()
+{
+    Run run;
+    run.reachReasons("cat", "dog", "owl");
+    run.reachProfile("sleek", "loyal", QString(60, 'w').replace("ww", "w "));
+    QLabel *profile = run.profile().lblprofile;
+    const QRect laidOut = profile->geometry();
+    QApplication::clipboard()->clear();
+
+    // By keyboard: the profile has the focus, Ctrl+A and Ctrl+C copy it whole.
+    QVERIFY(profile->hasFocus());
+    QTest::keyClick(profile, Qt::Key_A, Qt::ControlModifier);
+    // Qt's text layout reports its line feeds as paragraph separators.
+    QCOMPARE(profile->selectedText().replace(QChar::ParagraphSeparator, '\n'), profile->text());
+    QTest::keyClick(profile, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), profile->text());
+    // Selecting changes nothing else: the label keeps its place and size.
+    QCOMPARE(profile->geometry(), laidOut);
+    QCOMPARE(run.shown(), QStringList{"frmProfile"});
+
+    // By mouse: a drag over the first line selects part of it.
+    const QPoint start(2, profile->fontMetrics().height() / 2);
+    QTest::mousePress(profile, Qt::LeftButton, {}, QPoint(0, start.y()));
+    QMouseEvent move(QEvent::MouseMove, QPointF(profile->width() / 2, start.y()),
+                     profile->mapToGlobal(QPointF(profile->width() / 2, start.y())),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(profile, &move);
+    QTest::mouseRelease(profile, Qt::LeftButton, {}, QPoint(profile->width() / 2, start.y()));
+    QVERIFY(!profile->selectedText().isEmpty());
+    QVERIFY(profile->text().startsWith(profile->selectedText().replace(QChar::ParagraphSeparator, '\n')));
+    QVERIFY(profile->selectedText().size() < profile->text().size());
+
+    // Enter and Esc still end Mindprint from the selectable profile.
+    QTest::keyClick(profile, Qt::Key_Escape);
+    QCOMPARE(run.ended.count(), 1);
+}
+
+void Accessibility::altHeldForTheScreenReaderLeavesTheMenuOpen()
+{
+    Run run;
+    run.frame.screenReaderActive = [] { return true; };
+    // Alt+M opens the menu as a shortcut; the Alt pressed before it comes
+    // afterwards, posted by Qt's bridge once the screen reader has had it.
+    QTest::keyClick(&run.welcome(), Qt::Key_M, Qt::AltModifier);
+    QVERIFY(run.welcome().mnuMenu->isVisible());
+    QCoreApplication::postEvent(run.welcome().mnuMenu,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(run.welcome().mnuMenu,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    Run::settle();
+    QVERIFY(run.welcome().mnuMenu->isVisible());
+    QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Up);
+    QCOMPARE(run.welcome().mnuMenu->activeAction(), run.welcome().mnuAbout);
+    QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Escape);
+}
+
+namespace {
+// Qt's bridge hands the screen reader the key events it sees delivered; a
+// key that a shortcut takes is never delivered as one.
+struct DeliveredKeys : QObject {
+    QList<int> keys;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent *>(event)->key();
+        return false;
+    }
+};
+} // namespace
+
+void Accessibility::closingKeysReachTheScreenReader_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("About, Esc") << "frmabout" << Qt::Key_Escape;
+    QTest::newRow("About, Enter") << "frmabout" << Qt::Key_Return;
+    QTest::newRow("profile, Esc") << "frmProfile" << Qt::Key_Escape;
+    QTest::newRow("profile, Enter") << "frmProfile" << Qt::Key_Return;
+}
+
+void Accessibility::closingKeysReachTheScreenReader()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::Key, key);
+    Run run;
+    DeliveredKeys delivered;
+    const auto press = [&](QWidget *target) {
+        qApp->installEventFilter(&delivered);
+        QTest::keyClick(target, key);
+        qApp->removeEventFilter(&delivered);
+    };
+    if (window == "frmabout") {
+        QVERIFY(openAbout(run, [&](frmabout &about) { press(&about); }));
+        QCOMPARE(run.shown(), QStringList{"frmwelcome"});
+    } else {
+        run.reachReasons("cat", "dog", "owl");
+        run.reachProfile("a", "b", "c");
+        press(QApplication::focusWidget());
+        QCOMPARE(run.ended.count(), 1);
+    }
+    QVERIFY(delivered.keys.contains(key));
 }
 
 QTEST_MAIN(Accessibility)

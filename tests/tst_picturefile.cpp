@@ -194,6 +194,11 @@ void PictureFile::choosingAFile_data()
     QVERIFY(found.open(QIODevice::ReadOnly));
     QTest::newRow("icon with absurd entry sizes") << "absurd.ico" << found.readAll()
                                                   << Outcome::Replaced << QColor() << QSize(8, 8);
+    // Found by the fuzzer: a GIF said to be 65 by 44 pixels that decodes 11,403 wide.
+    QFile wide(QFINDTESTDATA("fuzz/found/gif-decodes-wider-than-declared.gif"));
+    QVERIFY(wide.open(QIODevice::ReadOnly));
+    QTest::newRow("picture that decodes wider than it declares")
+            << "wide.bmp" << wide.readAll() << Outcome::Unreadable << unchanged << QSize();
     QTest::newRow("icon with every entry cut short")
             << "broken.ico" << ico({{32, Qt::green}}).left(1000) << Outcome::Unreadable << unchanged
             << QSize();

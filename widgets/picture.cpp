@@ -76,6 +76,23 @@ bool Picture::pressable() const
     return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
 }
 
+void Picture::setVisible(bool visible)
+{
+    const bool appearing = visible && isHidden() && parentWidget()->isVisible();
+    QWidget::setVisible(visible);
+    if (!appearing || !QAccessible::isActive())
+        return;
+    // A screen reader keeps what it first learnt of a control: hidden. Qt
+    // tells it that the picture is now showing, but not that it is visible,
+    // so a picture that appears is handed over as a new one.
+    QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    QAccessibleEvent created(this, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

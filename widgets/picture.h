@@ -22,6 +22,8 @@ public:
     // Whether anything answers a click, so that pressing it means something.
     bool pressable() const;
 
+    void setVisible(bool visible) override;
+
 signals:
     void clicked();
 

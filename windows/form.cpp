@@ -2,6 +2,7 @@
 #include "windows/form.h"
 
 #include "app/frame.h"
+#include "app/languages.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -15,23 +16,44 @@
 #include <xcb/xcb.h>
 
 namespace {
-// Assistive technology sees each of Mindprint's windows as a window.
+// Assistive technology sees each of Mindprint's windows as a dialog: a
+// screen reader reads a dialog's texts and description when it appears,
+// where of a frame it says only the title.
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Form") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
     return nullptr;
 }
 } // namespace
 
-Form::Form(Frame &frame, const QString &name, const QString &caption, QWidget *owner)
+Form::Form(Frame &frame, const QString &name, const QString &caption, const QString &keys,
+           QWidget *owner)
     : QWidget(owner, owner ? Qt::Dialog : Qt::Window), frame(frame)
 {
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
     setObjectName(name);
+    // Laid out by its design, left to right in every language: Qt's own
+    // translation for a right-to-left language would mirror it otherwise.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(caption);
-    setAccessibleName(caption);
+    setAccessibleName(spoken(caption));
+    setAccessibleDescription(keys);
+}
+
+QString spoken(const QString &text)
+{
+    QString name = text;
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QChar(0x2026)))
+        name.chop(1);
+    return name;
+}
+
+void Form::announce(const QString &news)
+{
+    if (QWidget *focus = focusWidget())
+        focus->setAccessibleDescription(news);
 }
 
 void Form::setBackColor(const QColor &color)
@@ -68,6 +90,13 @@ bool Form::event(QEvent *event)
     case QEvent::WindowActivate:
         followFrame();
         frame.windowActivated(*this);
+        // A window with no control to take the focus takes it itself. Told so,
+        // a screen reader reads the window even when it took its return, from
+        // a window that has just closed, for a change it already knew of.
+        if (!focusWidget()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -135,16 +164,26 @@ QFont garamond(qreal points, bool bold, bool italic)
     // Asking only for a face that is there spares a fallback search per font.
     // The list of installed families is at hand once the fonts are known,
     // whereas each question to hasFamily() costs a font configuration lookup.
+    static const QStringList installed = QFontDatabase::families();
     static const QStringList families = [] {
-        const QStringList installed = QFontDatabase::families();
         QStringList present;
         for (const QString &family : {QStringLiteral("Garamond"), QStringLiteral("EB Garamond")})
             if (installed.contains(family, Qt::CaseInsensitive))
                 present << family;
         return present.isEmpty() ? QStringList{QStringLiteral("serif")} : present;
     }();
+    // Debian's EB Garamond bold has no accented letters; its small-size
+    // regular face has them all, and Qt thickens them for a bold font, where
+    // another family would stand out in the middle of a word. Asked for only
+    // where Mindprint's texts are translated: the extra family costs Qt a
+    // search before the first paint, which English does without.
+    static const QStringList withAccents = [] {
+        const QString small = QStringLiteral("EB Garamond 08");
+        return installed.contains(small, Qt::CaseInsensitive) ? families + QStringList{small}
+                                                              : families;
+    }();
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(bold && languages::translated() ? withAccents : families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -155,11 +194,12 @@ QFont garamond(qreal points, bool bold, bool italic)
 void prepareText(const TextToPrepare &text)
 {
     // Drawn where the control will draw it, so that each letter falls on the
-    // same fraction of a pixel. Letters typed or named fall anywhere; they
-    // are drawn once, though a letter is drawn anew for each quarter of a
-    // pixel it starts on: all four would cost more memory than they save.
+    // same fraction of a pixel. Letters typed or named fall anywhere: they
+    // are drawn once, though Qt keeps a letter for each quarter of a pixel
+    // it starts on.
     const QString letters = text.text.isEmpty()
-            ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,:;'?!-()")
+            ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                             "0123456789 .,:;'?!-()äöüßéèêàçñ")
             : text.text;
     const QFontMetrics metrics(text.font);
     const QSize size = text.text.isEmpty()
@@ -228,6 +268,22 @@ class LineEdit : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    // Selects without telling assistive technology, unless the box has the
+    // focus: Qt's line edit tells of each selection through its editing
+    // control, whose signals carry nothing else that a box without the
+    // focus needs.
+    void select(int start, int length)
+    {
+        QObject *control = nullptr;
+        if (!hasFocus())
+            for (QObject *child : children())
+                if (child->inherits("QWidgetLineControl"))
+                    control = child;
+        const QSignalBlocker quiet(control);
+        setSelection(start, length);
+        update();
+    }
+
 protected:
     bool event(QEvent *event) override
     {
@@ -235,6 +291,25 @@ protected:
         if (event->type() == QEvent::WindowActivate)
             return QWidget::event(event);
         return QLineEdit::event(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        // Reached by Tab, Qt's line edit selects its text before Qt tells
+        // assistive technology of the new focus; a screen reader then follows
+        // the selection into the box and does not name it. The selection
+        // follows the news of the focus instead.
+        if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        if (!hasSelectedText())
+            QMetaObject::invokeMethod(this, [this] {
+                if (hasFocus() && !hasSelectedText())
+                    selectAll();
+            }, Qt::QueuedConnection);
     }
 
     void focusOutEvent(QFocusEvent *event) override
@@ -245,7 +320,7 @@ protected:
                                                 : selectionStart();
         QLineEdit::focusOutEvent(event);
         if (anchor != cursor && !hasSelectedText())
-            setSelection(anchor, cursor - anchor);
+            select(anchor, cursor - anchor);
     }
 };
 } // namespace
@@ -256,6 +331,21 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geome
     paintBox(box, name, geometry);
     box->setAlignment(Qt::AlignCenter);
     return box;
+}
+
+void selectWhole(QLineEdit *box)
+{
+    if (auto *own = dynamic_cast<LineEdit *>(box))
+        own->select(0, int(box->text().size()));
+    else
+        box->selectAll();
+}
+
+void selectWhole(QPlainTextEdit *box)
+{
+    // Qt's text edit tells assistive technology of every selection from
+    // inside its editing control, with no way to keep it quiet.
+    box->selectAll();
 }
 
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry)

@@ -23,7 +23,9 @@ public:
 
     // A window with an owner is its dialog: it stays above it, and the
     // desktop hands the keyboard back to it rather than to the owner.
-    Form(Frame &frame, const QString &name, const QString &caption, QWidget *owner = nullptr);
+    // keys says, for assistive technology, what the window's keys do.
+    Form(Frame &frame, const QString &name, const QString &caption, const QString &keys,
+         QWidget *owner = nullptr);
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -41,6 +43,11 @@ signals:
     void drawn();
 
 protected:
+    // Gives news, such as a sign that has appeared, to the control that has
+    // the focus as its description, which a screen reader reads with it
+    // (Where Am I, or when Tab comes back to it).
+    void announce(const QString &news);
+
     // Keys that act while this window is active, whichever of its controls
     // has the focus.
     void onKeys(const QList<QKeySequence> &keys, const std::function<void()> &action);
@@ -64,6 +71,10 @@ private:
     QSize m_centredMargins{-1, -1};
     bool m_drawn = false;
 };
+
+// A title as assistive technology reads it: a trailing "..." would be read
+// "dot dot dot".
+QString spoken(const QString &text);
 
 // Twips to pixels, at 15 twips to the pixel.
 constexpr int twips(int value)
@@ -101,3 +112,8 @@ void labelBox(QLabel *label, QWidget *box);
 void setLabelText(QLabel *label, const QString &text);
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry);
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry);
+// Selects the whole text of a box, so that typing replaces it. A line edit
+// without the focus keeps it to itself: a screen reader would read out the
+// selection of every box, focused or not.
+void selectWhole(QLineEdit *box);
+void selectWhole(QPlainTextEdit *box);

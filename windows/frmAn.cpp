@@ -12,7 +12,7 @@
 namespace {
 QString heading()
 {
-    return QStringLiteral("PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:");
+    return frmAn::tr("PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:");
 }
 const Qt::Alignment headingAlignment = Qt::AlignHCenter | Qt::AlignTop;
 constexpr qreal windowPoints = 9.75;
@@ -20,7 +20,9 @@ constexpr qreal boxPoints = 14.25;
 } // namespace
 
 frmAn::frmAn(Frame &frame)
-    : Form(frame, QStringLiteral("frmAn"), QStringLiteral("Favourite Animals"))
+    : Form(frame, QStringLiteral("frmAn"), tr("Favourite Animals"),
+           tr("Tab moves to the next box; Enter walks on once all three are filled in; "
+              "Ctrl+Q ends Mindprint."))
 {
     setWindowIcon(catalogue::icon(Art::BigCat));
     setFont(garamond(windowPoints));
@@ -33,9 +35,9 @@ frmAn::frmAn(Frame &frame)
     txtan1 = makeLineEdit(this, QStringLiteral("txtan1"), twips(1500, 735, 3000, 495));
     txtan2 = makeLineEdit(this, QStringLiteral("txtan2"), twips(1500, 1335, 3000, 495));
     txtan3 = makeLineEdit(this, QStringLiteral("txtan3"), twips(1500, 1950, 3000, 495));
-    txtan1->setAccessibleName(QStringLiteral("Favourite animal"));
-    txtan2->setAccessibleName(QStringLiteral("Second favourite animal"));
-    txtan3->setAccessibleName(QStringLiteral("Third favourite animal"));
+    txtan1->setAccessibleName(tr("Favourite animal"));
+    txtan2->setAccessibleName(tr("Second favourite animal"));
+    txtan3->setAccessibleName(tr("Third favourite animal"));
     for (QLineEdit *box : {txtan1, txtan2, txtan3})
         box->setFont(boxFont);
     txtan2->hide();
@@ -46,12 +48,11 @@ frmAn::frmAn(Frame &frame)
 
     const QCursor mouse = catalogue::cursor(Pointer::Mouse);
     imgnext2 = new ImageButton(this, QStringLiteral("imgnext2"), catalogue::picture(Art::Walk),
-                               twips(5070, 795, 840, 720), mouse, QStringLiteral("Next"),
-                               QStringLiteral("Walk on (Enter)"));
+                               twips(5070, 795, 840, 720), mouse, tr("Next"), tr("Walk on (Enter)"));
     imgnext2->hide();
     imgcancel2 = new ImageButton(this, QStringLiteral("imgcancel2"),
                                  catalogue::picture(Art::DontWalk), twips(5070, 1650, 840, 720),
-                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
+                                 mouse, tr("Cancel"), tr("Quit (Ctrl+Q)"));
 
     connect(txtan1, &QLineEdit::textChanged, this, &frmAn::txtan1_Change);
     connect(txtan2, &QLineEdit::textChanged, this, &frmAn::txtan2_Change);
@@ -97,8 +98,11 @@ void frmAn::txtan2_Change()
 
 void frmAn::txtan3_Change()
 {
-    if (!txtan1->text().isEmpty() && !txtan2->text().isEmpty() && !txtan3->text().isEmpty())
+    if (!txtan1->text().isEmpty() && !txtan2->text().isEmpty() && !txtan3->text().isEmpty()
+        && imgnext2->isHidden()) {
         imgnext2->show();
+        announce(tr("Next push button, Enter walks on"));
+    }
 }
 
 void frmAn::imgnext2_Click()

@@ -14,13 +14,14 @@
 namespace {
 QString title()
 {
-    return QStringLiteral("In-depth analysis of your personality has revealed the following...");
+    return frmProfile::tr("In-depth analysis of your personality has revealed the following...");
 }
 const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 } // namespace
 
 frmProfile::frmProfile(Frame &frame)
-    : Form(frame, QStringLiteral("frmProfile"), QStringLiteral("Your mindprint..."))
+    : Form(frame, QStringLiteral("frmProfile"), tr("Your mindprint..."),
+           tr("Enter or Esc ends Mindprint; Ctrl+A and Ctrl+C copy the profile."))
 {
     setWindowIcon(catalogue::icon(Art::ZigZag));
     setFont(garamond(14.25));
@@ -28,16 +29,21 @@ frmProfile::frmProfile(Frame &frame)
     lbltitle = makeLabel(this, QStringLiteral("lbltitle"), twips(1590, 135, 6135, 750),
                          garamond(15.75, true, true), centred, true, QColor(255, 255, 0));
     lbltitle->setText(title());
+    lbltitle->setAccessibleName(spoken(lbltitle->text()));
     lblprofile = makeLabel(this, QStringLiteral("lblprofile"), twips(630, 1365, 8310, 270),
                            garamond(12, true), centred, true);
+    // A profile worth keeping can be selected and copied; a screen reader's
+    // caret then reads it line by line.
+    lblprofile->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     imgstop = new ImageButton(this, QStringLiteral("imgstop"), catalogue::picture(Art::Stop),
                               twips(4335, 6180, 720, 840),
-                              catalogue::cursor(Pointer::TrafficCone), QStringLiteral("Stop"),
-                              QStringLiteral("End Mindprint (Enter or Esc)"));
+                              catalogue::cursor(Pointer::TrafficCone), tr("Stop"),
+                              tr("End Mindprint (Enter or Esc)"));
     connect(imgstop, &Picture::clicked, this, &frmProfile::imgstop_Click);
-    onKeys({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::CTRL | Qt::Key_Q},
-           [this] { imgstop->press(); });
+    // Enter and Esc are the window's own (keyPressEvent), so that a screen
+    // reader hears them.
+    onKeys({Qt::CTRL | Qt::Key_Q}, [this] { imgstop->press(); });
 
     setFixedClientSize(9630, 7215);
     setDesignPosition(1395, 1875);
@@ -56,17 +62,38 @@ void frmProfile::Form_Activate()
     const frmAn &animals = frame.form<frmAn>();
     const frmanrea &reasons = frame.form<frmanrea>();
     const QString lf = QStringLiteral("\n");
-    const QString profile = QStringLiteral("Your favourite animal, ") + animals.txtan1->text()
-            + QStringLiteral(", is how you see yourself:  ") + lf
-            + reasons.txtanrea1->toPlainText() + lf + lf + lf
-            + QStringLiteral("Your second favourite animal, ") + animals.txtan2->text()
-            + QStringLiteral(", is how you wish others to see you:  ") + lf
-            + reasons.txtanrea2->toPlainText() + lf + lf + lf
-            + QStringLiteral("Your third favourite animal, ") + animals.txtan3->text()
-            + QStringLiteral(", is how you really are:  ") + lf + reasons.txtanrea3->toPlainText();
+    //: %1 is the favourite animal, exactly as the user typed it: any word, of
+    //: any gender, or nothing at all. Put no article before it. The user's
+    //: reason follows on the next line.
+    const QString first = tr("Your favourite animal, %1, is how you see yourself:  ")
+                                  .arg(animals.txtan1->text());
+    //: %1 is the second favourite animal, exactly as the user typed it: any
+    //: word, of any gender, or nothing at all. Put no article before it. The
+    //: user's reason follows on the next line.
+    const QString second = tr("Your second favourite animal, %1, is how you wish others to see you:  ")
+                                   .arg(animals.txtan2->text());
+    //: %1 is the third favourite animal, exactly as the user typed it: any word,
+    //: of any gender, or nothing at all. Put no article before it. The user's
+    //: reason follows on the next line.
+    const QString third = tr("Your third favourite animal, %1, is how you really are:  ")
+                                  .arg(animals.txtan3->text());
+    const QString profile = first + lf + reasons.txtanrea1->toPlainText() + lf + lf + lf + second
+            + lf + reasons.txtanrea2->toPlainText() + lf + lf + lf + third + lf
+            + reasons.txtanrea3->toPlainText();
     lblprofile->setText(profile);
     // Keep the width and grow downwards; whatever runs past the window is cut.
     lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));
+    // The keys that select and copy it, and a screen reader's caret, start there.
+    lblprofile->setFocus();
+}
+
+void frmProfile::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Escape)
+        imgstop->press();
+    else
+        Form::keyPressEvent(event);
 }
 
 void frmProfile::imgstop_Click()

@@ -21,4 +21,7 @@ public:
     QLabel *lbltitle;
     QLabel *lblprofile;
     ImageButton *imgstop;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -11,8 +11,8 @@
 #include <QLabel>
 
 frmabout::frmabout(Frame &frame)
-    : Form(frame, QStringLiteral("frmabout"), QStringLiteral("About Mindprint..."),
-           &frame.form<frmwelcome>())
+    : Form(frame, QStringLiteral("frmabout"), tr("About Mindprint..."),
+           tr("Esc or Enter closes it."), &frame.form<frmwelcome>())
 {
     setWindowIcon(catalogue::icon(Art::InfoBubble));
     setFont(garamond(14.25, true));
@@ -23,19 +23,20 @@ frmabout::frmabout(Frame &frame)
                            twips(420, 675, 360, 420));
     imgicon3 = new Picture(this, QStringLiteral("imgicon3"), catalogue::picture(Art::FloppyDisks),
                            twips(150, 765, 375, 405));
-    imgicon->setAccessibleName(QStringLiteral("Question bubble"));
-    imgicon2->setAccessibleName(QStringLiteral("Information bubble"));
-    imgicon3->setAccessibleName(QStringLiteral("Floppy disks"));
+    imgicon->setAccessibleName(tr("Question bubble"));
+    imgicon2->setAccessibleName(tr("Information bubble"));
+    imgicon3->setAccessibleName(tr("Floppy disks"));
 
     lblabout = makeLabel(this, QStringLiteral("lblabout"), twips(930, 120, 3495, 2220),
                          garamond(9, true), Qt::AlignLeft | Qt::AlignTop, true);
 
     imgdoneabout = new ImageButton(this, QStringLiteral("imgdoneabout"),
                                    catalogue::picture(Art::LeftArrow), twips(2055, 2445, 495, 435),
-                                   catalogue::cursor(Pointer::Mouse), QStringLiteral("Back"),
-                                   QStringLiteral("Close (Esc or Enter)"));
+                                   catalogue::cursor(Pointer::Mouse), tr("Back"),
+                                   tr("Close (Esc or Enter)"));
     connect(imgdoneabout, &Picture::clicked, this, &frmabout::imgdoneabout_Click);
-    onKeys({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, [this] { imgdoneabout->press(); });
+    // Esc and Enter are the window's own (keyPressEvent), so that a screen
+    // reader hears them and the window it returns to.
     onKeys({Qt::CTRL | Qt::Key_Q}, [this] { this->frame.endApplication(); });
 
     setFixedClientSize(4530, 2940);
@@ -45,13 +46,15 @@ frmabout::frmabout(Frame &frame)
 QString frmabout::note(const QString &contactEmail)
 {
     const QString lf = QStringLiteral("\n");
-    QString text = QStringLiteral("Hi.  I'm Talvo.  This is my first Ostrel application.  ")
-            + QStringLiteral("The analysis is scientifically based on a vast accumulation of ")
-            + QStringLiteral("knowledge garnered whilst pursuing my B.A. in Psychology.  (NOT.)")
-            + lf + lf + QStringLiteral("Enjoy!");
+    //: A joke: the author's mock-serious claim, taken back at the end. Talvo is
+    //: the author, Ostrel the tool the program was written with: keep both names.
+    QString text = tr("Hi.  I'm Talvo.  This is my first Ostrel application.  "
+                      "The analysis is scientifically based on a vast accumulation of "
+                      "knowledge garnered whilst pursuing my B.A. in Psychology.  (NOT.)")
+            + lf + lf + tr("Enjoy!");
     if (!contactEmail.isEmpty())
-        text += lf + lf + QStringLiteral("Comments?  ") + QStringLiteral("E-mail me:  ")
-                + contactEmail;
+        //: %1 is the author's e-mail address.
+        text += lf + lf + tr("Comments?  E-mail me:  %1").arg(contactEmail);
     return text;
 }
 
@@ -69,6 +72,15 @@ void frmabout::Form_Load()
 void frmabout::imgdoneabout_Click()
 {
     frame.unload<frmabout>();
+}
+
+void frmabout::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter)
+        imgdoneabout->press();
+    else
+        Form::keyPressEvent(event);
 }
 
 void frmabout::closeEvent(QCloseEvent *event)

@@ -18,15 +18,28 @@ const Qt::Alignment questionAlignment = Qt::AlignLeft | Qt::AlignTop;
 // The question about the animal of that rank, 0 for the favourite.
 QString question(int rank, const QString &animal)
 {
-    static const char *const ends[] = {" your most favourite animal?",
-                                       " your second favourite animal?",
-                                       " your third favourite animal?"};
-    return QStringLiteral("Why is the ") + animal + QLatin1String(ends[rank]);
+    switch (rank) {
+    case 0:
+        //: %1 is the favourite animal, exactly as the user typed it: any word,
+        //: of any gender, or nothing at all. Put no article before it.
+        return frmanrea::tr("Why is the %1 your most favourite animal?").arg(animal);
+    case 1:
+        //: %1 is the second favourite animal, exactly as the user typed it: any
+        //: word, of any gender, or nothing at all. Put no article before it.
+        return frmanrea::tr("Why is the %1 your second favourite animal?").arg(animal);
+    default:
+        //: %1 is the third favourite animal, exactly as the user typed it: any
+        //: word, of any gender, or nothing at all. Put no article before it.
+        return frmanrea::tr("Why is the %1 your third favourite animal?").arg(animal);
+    }
 }
 } // namespace
 
 frmanrea::frmanrea(Frame &frame)
-    : Form(frame, QStringLiteral("frmanrea"), QStringLiteral("Why Are These Your Favourite Animals?"))
+    : Form(frame, QStringLiteral("frmanrea"), tr("Why Are These Your Favourite Animals?"),
+           tr("Tab moves to the next box and Enter starts a new line; Ctrl+Enter walks on "
+              "once all three are filled in; Alt+Left goes back to the animals; "
+              "Ctrl+Q ends Mindprint."))
 {
     setWindowIcon(catalogue::icon(Art::GreenQuestion));
     setFont(garamond(windowPoints));
@@ -42,9 +55,9 @@ frmanrea::frmanrea(Frame &frame)
     lblanrea3 = makeLabel(this, QStringLiteral("lblanrea3"), twips(345, 3720, 6100, 270),
                           questionFont, left, false);
     txtanrea3 = makeTextBox(this, QStringLiteral("txtanrea3"), twips(315, 4230, 6200, 1000));
-    txtanrea1->setAccessibleName(QStringLiteral("Why the favourite animal"));
-    txtanrea2->setAccessibleName(QStringLiteral("Why the second favourite animal"));
-    txtanrea3->setAccessibleName(QStringLiteral("Why the third favourite animal"));
+    txtanrea1->setAccessibleName(tr("Why the favourite animal"));
+    txtanrea2->setAccessibleName(tr("Why the second favourite animal"));
+    txtanrea3->setAccessibleName(tr("Why the third favourite animal"));
     txtanrea2->hide();
     txtanrea3->hide();
     setTabOrder(txtanrea1, txtanrea2);
@@ -56,15 +69,13 @@ frmanrea::frmanrea(Frame &frame)
 
     const QCursor mouse = catalogue::cursor(Pointer::Mouse);
     imgback1 = new ImageButton(this, QStringLiteral("imgback1"), catalogue::picture(Art::LeftArrow),
-                               twips(1740, 5535, 840, 720), mouse, QStringLiteral("Back"),
-                               QStringLiteral("Back to the animals (Alt+Left)"));
+                               twips(1740, 5535, 840, 720), mouse, tr("Back"), tr("Back to the animals (Alt+Left)"));
     imgnext3 = new ImageButton(this, QStringLiteral("imgnext3"), catalogue::picture(Art::Walk),
-                               twips(2900, 5535, 840, 720), mouse, QStringLiteral("Next"),
-                               QStringLiteral("Walk on (Ctrl+Enter)"));
+                               twips(2900, 5535, 840, 720), mouse, tr("Next"), tr("Walk on (Ctrl+Enter)"));
     imgnext3->hide();
     imgcancel3 = new ImageButton(this, QStringLiteral("imgcancel3"),
                                  catalogue::picture(Art::DontWalk), twips(4065, 5535, 840, 720),
-                                 mouse, QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
+                                 mouse, tr("Cancel"), tr("Quit (Ctrl+Q)"));
 
     connect(txtanrea1, &QPlainTextEdit::textChanged, this, &frmanrea::txtanrea1_Change);
     connect(txtanrea2, &QPlainTextEdit::textChanged, this, &frmanrea::txtanrea2_Change);
@@ -123,11 +134,11 @@ void frmanrea::Form_Activate()
     askThird();
     txtanrea1->show();
     txtanrea1->setFocus();
-    txtanrea1->selectAll();
+    selectWhole(txtanrea1);
     txtanrea2->show();
-    txtanrea2->selectAll();
+    selectWhole(txtanrea2);
     txtanrea3->show();
-    txtanrea3->selectAll();
+    selectWhole(txtanrea3);
 }
 
 void frmanrea::txtanrea1_Change()
@@ -145,8 +156,10 @@ void frmanrea::txtanrea2_Change()
 void frmanrea::txtanrea3_Change()
 {
     if (!txtanrea1->toPlainText().isEmpty() && !txtanrea2->toPlainText().isEmpty()
-        && !txtanrea3->toPlainText().isEmpty())
+        && !txtanrea3->toPlainText().isEmpty() && imgnext3->isHidden()) {
         imgnext3->show();
+        announce(tr("Next push button, Ctrl+Enter walks on"));
+    }
 }
 
 void frmanrea::imgnext3_Click()
@@ -161,9 +174,9 @@ void frmanrea::imgback1_Click()
     frame.show(animals);
     frame.centerOnScreen(animals);
     animals.txtan1->setFocus();
-    animals.txtan1->selectAll();
-    animals.txtan2->selectAll();
-    animals.txtan3->selectAll();
+    selectWhole(animals.txtan1);
+    selectWhole(animals.txtan2);
+    selectWhole(animals.txtan3);
 }
 
 void frmanrea::imgcancel3_Click()

@@ -28,16 +28,20 @@
 #include <cmath>
 
 frmwelcome::frmwelcome(Frame &frame)
-    : Form(frame, QStringLiteral("frmwelcome"), QStringLiteral("Mindprint")),
-      nextRandom([] { return QRandomGenerator::global()->generateDouble(); })
+    : Form(frame, QStringLiteral("frmwelcome"), QStringLiteral("Mindprint"),
+           tr("Enter begins; Ctrl+Q ends Mindprint; Alt+M opens the menu; "
+              "Ctrl+O changes the picture; Shift+F10 chooses a background colour."))
 {
+    nextRandom = [] { return QRandomGenerator::global()->generateDouble(); };
     catalogue::useOwnOverflowArrow();
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
-    menuBar->setAccessibleName(QStringLiteral("Menu bar"));
-    mnuMenu = menuBar->addMenu(QStringLiteral("&Menu"));
+    menuBar->setAccessibleName(tr("Menu bar"));
+    //: Each entry of the menu, and the menu itself, has its own access letter
+    //: (after the &): keep them all different.
+    mnuMenu = menuBar->addMenu(tr("&Menu"));
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuMenu->setAccessibleName(QStringLiteral("Menu"));
+    mnuMenu->setAccessibleName(tr("Menu"));
     // The menu speaks in Mindprint's face, at the desktop's menu size: the
     // window then has one face to load before it first appears, not two.
     QFont menuFont = menuBar->font();
@@ -50,13 +54,15 @@ frmwelcome::frmwelcome(Frame &frame)
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    mnuBegin = addEntry("mnuBegin", QStringLiteral("&Begin"));
+    mnuBegin = addEntry("mnuBegin", tr("&Begin"));
     mnuBegin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    mnuflashcolor = addEntry("mnuflashcolor", QStringLiteral("&Flashing color thing"));
+    mnuflashcolor = addEntry("mnuflashcolor",
+                             //: Switches the background that changes colour every second.
+                             tr("&Flashing color thing"));
     mnuflashcolor->setCheckable(true);
-    mnuQuit = addEntry("mnuQuit", QStringLiteral("&Quit"));
+    mnuQuit = addEntry("mnuQuit", tr("&Quit"));
     mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnuAbout = addEntry("mnuAbout", QStringLiteral("&About..."));
+    mnuAbout = addEntry("mnuAbout", tr("&About..."));
     connect(mnuBegin, &QAction::triggered, this, &frmwelcome::mnuBegin_Click);
     connect(mnuflashcolor, &QAction::triggered, this, &frmwelcome::mnuflashcolor_Click);
     connect(mnuQuit, &QAction::triggered, this, &frmwelcome::mnuQuit_Click);
@@ -69,7 +75,7 @@ frmwelcome::frmwelcome(Frame &frame)
     // background grows with it and takes the background gestures.
     background = new QWidget(this);
     background->setObjectName(QStringLiteral("background"));
-    background->setAccessibleName(QStringLiteral("Background"));
+    background->setAccessibleName(tr("Background"));
     background->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,20 +85,19 @@ frmwelcome::frmwelcome(Frame &frame)
 
     lblgreeting = makeLabel(background, QStringLiteral("lblgreeting"), twips(225, -15, 6825, 990),
                             garamond(20.25, true), Qt::AlignHCenter | Qt::AlignTop, true);
-    lblgreeting->setText(QStringLiteral("Welcome to your mindprint!  Are you ready to begin?"));
+    lblgreeting->setText(tr("Welcome to your mindprint!  Are you ready to begin?"));
 
     imgpsych = new Picture(background, QStringLiteral("imgpsych"),
                            catalogue::picture(Art::WritingHand), twips(225, 1275, 525, 570));
-    imgpsych->setAccessibleName(QStringLiteral("Change picture"));
-    imgpsych->setToolTip(QStringLiteral("Change this picture (Ctrl+O)"));
+    imgpsych->setAccessibleName(tr("Change picture"));
+    imgpsych->setToolTip(tr("Change this picture (Ctrl+O)"));
     imgpsych->setAccessibleDescription(imgpsych->toolTip());
     // The signs get their cursor, and the window its icon, once it is drawn.
     imgnext1 = new ImageButton(background, QStringLiteral("imgnext1"), catalogue::picture(Art::Walk),
-                               twips(2310, 1350, 870, 675), QCursor(), QStringLiteral("Next"),
-                               QStringLiteral("Begin (Enter)"));
+                               twips(2310, 1350, 870, 675), QCursor(), tr("Next"), tr("Begin (Enter)"));
     imgcancel1 = new ImageButton(background, QStringLiteral("imgcancel1"),
                                  catalogue::picture(Art::DontWalk), twips(3945, 1365, 870, 675),
-                                 QCursor(), QStringLiteral("Cancel"), QStringLiteral("Quit (Ctrl+Q)"));
+                                 QCursor(), tr("Cancel"), tr("Quit (Ctrl+Q)"));
     connect(imgpsych, &Picture::clicked, this, &frmwelcome::imgpsych_Click, Qt::QueuedConnection);
     connect(imgnext1, &Picture::clicked, this, &frmwelcome::imgnext1_Click);
     connect(imgcancel1, &Picture::clicked, this, &frmwelcome::imgcancel1_Click);
@@ -281,26 +286,30 @@ void frmwelcome::imgpsych_Click()
                 completer->popup()->hide();
         });
     }
-    cbdbox->setWindowTitle(QStringLiteral("SO, you don't like the left hand icon.  Here, change it."));
+    //: The title of the file dialog opened by a click on the little picture at
+    //: the left of the welcome window (a writing hand).
+    cbdbox->setWindowTitle(tr("SO, you don't like the left hand icon.  Here, change it."));
     // The label is what stands before the last parentheses, which hold the
     // patterns the dialog lists.
-    cbdbox->setNameFilter(QStringLiteral("Pictures (*.bmp;*.ico) (*.bmp *.ico)"));
+    cbdbox->setNameFilter(tr("Pictures (*.bmp;*.ico)") + QStringLiteral(" (*.bmp *.ico)"));
     if (dialogs::exec(*cbdbox) != QDialog::Accepted)
         return;
 
     const QString path = cbdbox->selectedFiles().value(0);
     if (!path.endsWith(QLatin1String(".bmp")) && !path.endsWith(QLatin1String(".ico"))) {
         dialogs::message(this,
-                         QStringLiteral("The selected file is invalid.  I might have known you "
-                                        "right-handers can't do anything left."),
+                         //: A pun: the picture stands at the left, and right-handers
+                         //: are said to be clumsy with their left hand.
+                         tr("The selected file is invalid.  I might have known you "
+                            "right-handers can't do anything left."),
                          QMessageBox::Warning, QStringLiteral("Mindprint"));
         return;
     }
     const QImage picture = readPictureFile(path);
     if (picture.isNull()) {
         dialogs::message(this,
-                         QStringLiteral("Mindprint could not read this file as a picture:\n")
-                                 + path,
+                         //: %1 is the full path of the file the user chose.
+                         tr("Mindprint could not read this file as a picture:\n%1").arg(path),
                          QMessageBox::Warning, QStringLiteral("Mindprint"));
         return;
     }
@@ -327,15 +336,15 @@ void frmwelcome::Form_MouseDown(Qt::MouseButton button)
         return;
     Timer3->stop();
     dialogs::message(this,
-                     QStringLiteral("Easter Egg!  You get to pick your background color.  "
-                                    "Anything but white."),
-                     QMessageBox::NoIcon, QStringLiteral("Easter Egg 1"));
+                     tr("Easter Egg!  You get to pick your background color.  "
+                        "Anything but white."),
+                     QMessageBox::NoIcon, tr("Easter Egg 1"));
     std::optional<QColor> color = chooseColor();
     while (color && color->rgb() == QColor(Qt::white).rgb()) {
         dialogs::message(this,
-                         QStringLiteral("I'm being kind here, but you've got to cooperate.  "
-                                        "NO WHITE!"),
-                         QMessageBox::Critical, QStringLiteral("No White"));
+                         tr("I'm being kind here, but you've got to cooperate.  "
+                            "NO WHITE!"),
+                         QMessageBox::Critical, tr("No White"));
         color = chooseColor();
     }
     // A cancelled choice applies nothing.

@@ -123,5 +123,10 @@ QImage readPictureBytes(QByteArray bytes)
     QImageReader chosen(&buffer, format);
     if (best > 0 && !chosen.jumpToImage(best))
         return {};
-    return chosen.read();
+    // A reader may decode more than the size it gave: Qt's GIF reader gives
+    // that of the first frame, and then decodes the whole screen of the header.
+    QImage picture = chosen.read();
+    if (picture.width() > maxSide || picture.height() > maxSide)
+        return {};
+    return picture;
 }

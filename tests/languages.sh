@@ -1,0 +1,44 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Mindprint speaks the language the environment asks for, from its first
+# words (--help, a refused argument) on: German, French and Spanish are built
+# into the program; English, C and languages it lacks give the English text.
+set -u
+program=$1
+failures=0
+
+# says NAME WANTED VARIABLE=VALUE... -- ARGUMENT...: the second line of what
+# Mindprint prints (the help's description, or the usage after an error).
+says() {
+    name=$1 wanted=$2
+    shift 2
+    settings=""
+    while [ "$1" != "--" ]; do settings="$settings $1"; shift; done
+    shift
+    # shellcheck disable=SC2086
+    got=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u DISPLAY -u WAYLAND_DISPLAY \
+        $settings timeout 60 "$program" "$@" 2>&1 | sed -n "${line:-2}p")
+    if [ "$got" = "$wanted" ]; then
+        echo "PASS $name"
+    else
+        echo "FAIL $name: $got"
+        failures=$((failures + 1))
+    fi
+}
+
+english="A light-hearted quiz about your three favourite animals."
+says "German" "Ein augenzwinkerndes Quiz über deine drei Lieblingstiere." LANGUAGE=de -- --help
+says "French" "Un quiz plein d'humour sur vos trois animaux préférés." LANGUAGE=fr -- --help
+says "Spanish" "Un test desenfadado sobre tus tres animales favoritos." LANGUAGE=es -- --help
+says "German from LANG" "Ein augenzwinkerndes Quiz über deine drei Lieblingstiere." LANG=de_DE.UTF-8 -- --help
+says "Austrian German" "Ein augenzwinkerndes Quiz über deine drei Lieblingstiere." LANGUAGE=de_AT -- --help
+says "the first language Mindprint has" "Un test desenfadado sobre tus tres animales favoritos." \
+    LANGUAGE=nl:es:de -- --help
+says "English before German" "$english" LANGUAGE=en_GB:de LANG=de_DE.UTF-8 -- --help
+says "LANG=C" "$english" LANG=C -- --help
+says "nothing set" "$english" -- --help
+says "a language Mindprint lacks" "$english" LANGUAGE=nl -- --help
+line=1 says "an error in German" "mindprint: Unerwartetes Argument „cat“." LANGUAGE=de -- cat
+line=1 says "Qt's own error in French" 'mindprint: Option inconnue "colour".' LANGUAGE=fr -- --colour
+
+[ "$failures" -eq 0 ]
