@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 mode=${1:-}
 case "$mode" in
 start) packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev fonts-ebgaramond" ;;
-test) packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev fonts-ebgaramond xvfb xauth x11-utils x11-apps openbox xdotool weston xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev lintian dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng bsdutils" ;;
+test) packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev fonts-ebgaramond fonts-dejavu-core xvfb xauth x11-utils x11-apps openbox xdotool weston xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev lintian dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng bsdutils" ;;
 packages)
     # Used by other scripts of Mindprint's: install these, nothing more.
     shift

@@ -109,6 +109,8 @@ int main(int argc, char *argv[])
     languages::install();
     QApplication::setApplicationName(QStringLiteral("Mindprint"));
     QApplication::setApplicationVersion(QString::fromLatin1(settings::version));
+    // Wayland's application id; launchers and task bars match it to the entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(settings::desktopId));
     // Mindprint decides itself when it ends; hiding windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -67,10 +67,16 @@ def nodes(root):
         yield from nodes(child)
 
 
+def spoken(name):
+    """A name as a screen reader says it: the marks that set each answer apart
+    within a sentence are silent."""
+    return name.replace("\u2068", "").replace("\u2069", "") if name else name
+
+
 def find(root, role, name=None):
     """The first node with this role (and name) that the user can see."""
     for node in nodes(root):
-        if node.getRoleName() == role and (name is None or node.name == name) and showing(node):
+        if node.getRoleName() == role and (name is None or spoken(node.name) == name) and showing(node):
             return node
     return None
 
@@ -105,7 +111,7 @@ def text_of(node):
 def labelled_by(node):
     for relation in node.getRelationSet():
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            return relation.getTarget(0).name
+            return spoken(relation.getTarget(0).name)
     return None
 
 

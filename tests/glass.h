@@ -9,6 +9,7 @@
 // so a window is found on the screen by a colour that nothing else shows.
 
 #include <QColor>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -94,21 +95,24 @@ inline std::optional<QRect> extent(const QImage &image, QColor color)
 // the window is drawn there and shows the colour as far out as it does
 // itself: a window closing over it must not hide a whole edge, or the point
 // would be found off by the hidden part. The pointer or a tooltip over one
-// corner does no harm.
+// corner does no harm. The window is looked at afresh each time, as the
+// screen is: a dialog just shown may still change its size, and a look
+// taken before would never match the screen again.
 inline std::optional<QPoint> where(QWidget &widget, QPoint point, QColor color)
 {
     QWidget &window = *widget.window();
     if (!composited())
         return widget.mapToGlobal(point);
-    const std::optional<QRect> inWindow = extent(window.grab().toImage(), color);
-    if (!inWindow)
-        return std::nullopt;
-    std::optional<QRect> onScreen;
+    std::optional<QRect> inWindow, onScreen;
     if (!QTest::qWaitFor([&] {
+            inWindow = extent(window.grab().toImage(), color);
             onScreen = extent(shot(), color);
-            return onScreen && onScreen->size() == inWindow->size();
-        }, 20000))
+            return inWindow && onScreen && onScreen->size() == inWindow->size();
+        }, 20000)) {
+        qWarning() << window.objectName() << "shows its colour on" << inWindow.value_or(QRect())
+                   << "and the screen on" << onScreen.value_or(QRect());
         return std::nullopt;
+    }
     return onScreen->topLeft() - inWindow->topLeft() + widget.mapTo(&window, point);
 }
 

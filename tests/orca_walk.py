@@ -191,6 +191,8 @@ class Session:
         said, end = [], 0
         for found in re.finditer(rb"SPEECH OUTPUT: '(.*?)' ?\{[^\n]*\}\r?\n", data, re.DOTALL):
             text = found.group(1).decode("utf-8", "replace").replace("\r\n", "\n")
+            # The marks that set each answer apart within a sentence are silent.
+            text = text.replace("\u2068", "").replace("\u2069", "")
             said.append(text.replace("\n" + " " * 18, "\n"))
             end = found.end()
         self.read_to += end

@@ -133,6 +133,13 @@ inline bool openAbout(Run &run, const std::function<void(frmabout &)> &inside,
             && !forced;
 }
 
+// A text as the user reads it: the marks that set each answer apart within
+// a sentence are invisible.
+inline QString readable(QString text)
+{
+    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
+
 // Where a window's outer frame would stand if it were centred on the screen.
 inline QPoint centredPosition(const QWidget &window)
 {

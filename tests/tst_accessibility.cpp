@@ -351,7 +351,7 @@ void Accessibility::questionsLabelTheirBoxes()
         const auto relations = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
         QCOMPARE(relations[0].first->object(), label);
-        read << relations[0].first->text(QAccessible::Name);
+        read << readable(relations[0].first->text(QAccessible::Name));
     }
     QCOMPARE(read, (QStringList{"PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:",
                                 "Why is the Tom & Jerry your most favourite animal?",

@@ -100,53 +100,85 @@ bool active(QWidget &window)
 
 // Steps of the user's that wait for something to appear, such as a dialog,
 // each taken once it is there, from whatever event loop runs at the time.
+// A step says whether it succeeded. One that fails, or waits in vain, ends
+// the walk at once: every dialog still open, or opened later by the handler
+// that is waiting on it, is closed, so that the test is not held in a
+// dialog's loop and can report the failure.
 class Steps : public QObject
 {
 public:
-    void then(std::function<bool()> ready, std::function<void()> act)
+    void then(const QString &what, std::function<bool()> ready, std::function<bool()> act)
     {
         if (m_steps.empty())
             m_waiting.restart();
-        m_steps.push_back({std::move(ready), std::move(act)});
+        m_steps.push_back({what, std::move(ready), std::move(act)});
     }
     void start()
     {
         m_waiting.start();
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_busy || m_steps.empty())
+            if (m_busy)
+                return;
+            if (!m_failure.isEmpty()) {
+                closeDialogs();
+                return;
+            }
+            if (m_steps.empty())
                 return;
             if (!m_steps.front().ready()) {
-                // A dialog that never becomes ready would hold the test in its
-                // own event loop for ever: give up and put it away.
-                if (m_waiting.hasExpired(patience)) {
-                    m_steps.clear();
-                    m_gaveUp = true;
-                    if (QWidget *dialog = QApplication::activeModalWidget())
-                        dialog->hide();
-                }
+                if (m_waiting.hasExpired(patience))
+                    fail(m_steps.front().what + QStringLiteral(" did not appear"));
                 return;
             }
             m_busy = true;
             const Step step = m_steps.front();
             m_steps.pop_front();
-            step.act();
+            const bool done = step.act() && !QTest::currentTestFailed();
             m_busy = false;
             m_waiting.restart();
+            if (!done)
+                fail(step.what + QStringLiteral(" could not be answered"));
         });
         m_timer.start(20);
     }
-    bool done() const { return m_steps.empty() && !m_busy && !m_gaveUp; }
+    // Waits until every step is taken or one has failed; true if all were taken.
+    bool finish()
+    {
+        (void)QTest::qWaitFor([this] { return !m_failure.isEmpty() || (m_steps.empty() && !m_busy); },
+                              patience);
+        if (m_failure.isEmpty() && !m_steps.empty())
+            m_failure = m_steps.front().what + QStringLiteral(" was not reached");
+        return m_failure.isEmpty();
+    }
+    QString failure() const { return m_failure; }
 
 private:
+    void fail(const QString &why)
+    {
+        m_steps.clear();
+        m_failure = why;
+        closeDialogs();
+    }
+    static void closeDialogs()
+    {
+        for (int open = 0; open < 10; ++open) {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                break;
+            dialog->hide();
+        }
+    }
+
     struct Step {
+        QString what;
         std::function<bool()> ready;
-        std::function<void()> act;
+        std::function<bool()> act;
     };
     std::deque<Step> m_steps;
     QTimer m_timer;
     QElapsedTimer m_waiting;
     bool m_busy = false;
-    bool m_gaveUp = false;
+    QString m_failure;
 };
 
 // The dialog that is open, once the user can answer it: under X11 once it has
@@ -204,6 +236,7 @@ private slots:
     void walkWithTheBackSignAndRetyping();
     void aboutStaysAboveTheBlockedWelcomeWindow();
     void dialogsAreAnsweredOnTheDesktop();
+    void aStepThatFailsInADialogEndsTheWalkAtOnce();
     void everyWayOutEnds_data();
     void everyWayOutEnds();
 };
@@ -282,7 +315,7 @@ void Desktop::windowManagerActivationRefreshesTheReasons()
     QVERIFY(!an.frameGeometry().contains(uncovered->mapToGlobal(uncovered->rect().center())));
     clickOnScreen(*uncovered);
     QVERIFY(QTest::qWaitForWindowActive(&rea, patience));
-    QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(), QString("Why is the lynx your most favourite animal?"), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(readable(rea.lblanrea1->text()), QString("Why is the lynx your most favourite animal?"), patience);
     QVERIFY(rea.txtanrea3->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
     QTest::keyClicks(QApplication::focusWidget(), "sly");
@@ -307,7 +340,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
     QVERIFY(run.click(an.imgnext2));
     QVERIFY(active(rea));
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
-    QCOMPARE(rea.lblanrea1->text(), "Why is the cat your most favourite animal?");
+    QCOMPARE(readable(rea.lblanrea1->text()), "Why is the cat your most favourite animal?");
     QVERIFY(glass::type("sleek\tloyal\twise"));
     QTRY_VERIFY_WITH_TIMEOUT(rea.imgnext3->isVisible(), patience);
 
@@ -324,7 +357,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
     if (keyboardNeedsAClick())
         QVERIFY(run.click(rea.lblanrea1));
     QVERIFY(active(rea));
-    QTRY_COMPARE_WITH_TIMEOUT(rea.lblanrea1->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(readable(rea.lblanrea1->text()),
                               QString("Why is the lion your most favourite animal?"), patience);
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
     QVERIFY(glass::type("proud"));
@@ -335,7 +368,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
     frmProfile &profile = run.profile();
     QVERIFY(active(profile));
     QCOMPARE(run.shown(), QStringList{"frmProfile"});
-    QCOMPARE(profile.lblprofile->text(),
+    QCOMPARE(readable(profile.lblprofile->text()),
              "Your favourite animal, lion, is how you see yourself:  \nproud\n\n\n"
              "Your second favourite animal, dog, is how you wish others to see you:  \nloyal\n\n\n"
              "Your third favourite animal, owl, is how you really are:  \nwise");
@@ -353,14 +386,12 @@ void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
     // With About open, the user clicks the welcome window's walk sign, then
     // About's own sign: About must still be on top, and the walk sign dead.
     Steps steps;
-    bool clicked = false;
-    steps.then([&] { return modal<frmabout>(); }, [&] {
-        clicked = run.click(welcome.imgnext1) && run.click(run.about().imgdoneabout);
+    steps.then("About", [&] { return modal<frmabout>(); }, [&] {
+        return run.click(welcome.imgnext1) && run.click(run.about().imgdoneabout);
     });
     steps.start();
     welcome.mnuAbout->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
-    QVERIFY(clicked);
+    QVERIFY2(steps.finish(), qPrintable(steps.failure()));
     QTRY_VERIFY_WITH_TIMEOUT(!run.frame.isLoaded<frmabout>(), patience);
     QCOMPARE(run.shown(), QStringList{"frmwelcome"});
 
@@ -384,35 +415,64 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
     const QColor chosen(10, 120, 230);
     Steps steps;
     // A right-button press on the background: the announcement, the colour.
-    const auto pressReturn = [] { QVERIFY(glass::key("Return")); };
-    steps.then([] { return modal<QMessageBox>(); }, [&] {
-        QVERIFY(takesTheKeyboard(*modal<QMessageBox>(), QColor(61, 143, 211)));
-        pressReturn();
+    steps.then("the announcement", [] { return modal<QMessageBox>(); }, [] {
+        return takesTheKeyboard(*modal<QMessageBox>(), QColor(61, 143, 211)) && glass::key("Return");
     });
-    steps.then([] { return modal<QColorDialog>(); }, [&] {
-        QVERIFY(takesTheKeyboard(*modal<QColorDialog>(), QColor(211, 61, 143)));
+    steps.then("the colour dialog", [] { return modal<QColorDialog>(); }, [&] {
+        if (!takesTheKeyboard(*modal<QColorDialog>(), QColor(211, 61, 143)))
+            return false;
         modal<QColorDialog>()->setCurrentColor(chosen);
-        pressReturn();
+        return glass::key("Return");
     });
     steps.start();
     QVERIFY(run.click(welcome.background, "3"));
-    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
+    QVERIFY2(steps.finish(), qPrintable(steps.failure()));
     QTRY_COMPARE_WITH_TIMEOUT(welcome.backColor(), chosen, patience);
     QCOMPARE(run.reasons().backColor(), chosen);
 
     // A click on the picture: the user types the file's name and confirms.
     welcome.setBackColor(run.welcomeColor);
-    steps.then([] { return modal<QFileDialog>(); }, [&] {
-        QVERIFY(takesTheKeyboard(*modal<QFileDialog>(), QColor(143, 211, 61)));
-        QVERIFY(glass::type(path));
-        pressReturn();
+    steps.then("the file dialog", [] { return modal<QFileDialog>(); }, [&] {
+        return takesTheKeyboard(*modal<QFileDialog>(), QColor(143, 211, 61)) && glass::type(path)
+                && glass::key("Return");
     });
     QVERIFY(active(welcome));
     QVERIFY(run.click(welcome.imgpsych));
-    QTRY_VERIFY_WITH_TIMEOUT(steps.done(), patience);
+    QVERIFY2(steps.finish(), qPrintable(steps.failure()));
     QTRY_COMPARE_WITH_TIMEOUT(welcome.imgpsych->pixmap().toImage().pixelColor(5, 5),
                               QColor(200, 40, 160), patience);
     QVERIFY(active(welcome));
+}
+
+void Desktop::aStepThatFailsInADialogEndsTheWalkAtOnce()
+{
+    OnScreen run(Run::Dialogs::Real);
+    frmwelcome &welcome = run.welcome();
+    QVERIFY(active(welcome));
+    Steps steps;
+    steps.then("the announcement", [] { return modal<QMessageBox>(); }, [] { return false; });
+    steps.then("the colour dialog", [] { return modal<QColorDialog>(); }, [] { return true; });
+    steps.start();
+    // Were the walk to go on waiting, this would put the dialogs away, far
+    // later, so that the test ends and says so.
+    bool heldInADialog = false;
+    QElapsedTimer since;
+    since.start();
+    QTimer rescue;
+    connect(&rescue, &QTimer::timeout, this, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget(); dialog && since.hasExpired(2 * patience)) {
+            heldInADialog = true;
+            dialog->hide();
+        }
+    });
+    rescue.start(100);
+
+    // Returns once the handler has shown both dialogs and they have closed.
+    Run::click(welcome.background, Qt::RightButton);
+    QVERIFY(!heldInADialog);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!steps.finish());
+    QCOMPARE(steps.failure(), "the announcement could not be answered");
 }
 
 void Desktop::everyWayOutEnds_data()

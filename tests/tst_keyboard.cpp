@@ -71,7 +71,7 @@ QString textOf(const QString &name)
             continue;
         QWidget *control = window->findChild<QWidget *>(name);
         if (auto *label = qobject_cast<QLabel *>(control))
-            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            return readable(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name));
         if (auto *line = qobject_cast<QLineEdit *>(control))
             return line->text();
         if (auto *box = qobject_cast<QPlainTextEdit *>(control))

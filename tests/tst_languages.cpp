@@ -30,7 +30,7 @@ void collect(QWidget *widget, const QString &where, Texts &texts)
 {
     const auto put = [&](const char *what, const QString &text) {
         if (!text.isEmpty())
-            texts.insert(where + QLatin1Char(':') + QLatin1String(what), text);
+            texts.insert(where + QLatin1Char(':') + QLatin1String(what), readable(text));
     };
     if (widget->isWindow())
         put("title", widget->windowTitle());

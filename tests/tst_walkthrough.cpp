@@ -272,7 +272,7 @@ void WalkThrough::questionsNameTheAnimals()
     frmanrea &rea = run.reasons();
     QCOMPARE(run.shown(), QStringList{"frmanrea"});
     QCOMPARE(rea.pos(), centredPosition(rea));
-    QCOMPARE(rea.lblanrea1->text(), question);
+    QCOMPARE(readable(rea.lblanrea1->text()), question);
     QCOMPARE(rea.lblanrea1->textFormat(), Qt::PlainText);
     QVERIFY(rea.txtanrea1->hasFocus());
     QVERIFY(!rea.txtanrea2->isVisible());
@@ -285,25 +285,25 @@ void WalkThrough::laterQuestionsFollowTheAnswerAbove()
     run.reachReasons("x", "dog", "owl");
     frmanrea &rea = run.reasons();
     frmAn &an = run.animals();
-    QCOMPARE(rea.lblanrea2->text(), "");
+    QCOMPARE(readable(rea.lblanrea2->text()), "");
 
     // An animal emptied after it revealed the next box leaves two spaces.
     an.txtan1->clear();
     an.txtan2->setText("wolf");
-    QCOMPARE(rea.lblanrea1->text(), "Why is the x your most favourite animal?");
+    QCOMPARE(readable(rea.lblanrea1->text()), "Why is the x your most favourite animal?");
     QTest::keyClick(rea.txtanrea1, Qt::Key_A);
-    QCOMPARE(rea.lblanrea2->text(), "Why is the wolf your second favourite animal?");
+    QCOMPARE(readable(rea.lblanrea2->text()), "Why is the wolf your second favourite animal?");
     QVERIFY(rea.txtanrea2->isVisible());
     QVERIFY(!rea.txtanrea3->isVisible());
     QTest::keyClick(rea.txtanrea2, Qt::Key_B);
-    QCOMPARE(rea.lblanrea3->text(), "Why is the owl your third favourite animal?");
+    QCOMPARE(readable(rea.lblanrea3->text()), "Why is the owl your third favourite animal?");
     QVERIFY(!rea.imgnext3->isVisible());
     QTest::keyClick(rea.txtanrea3, Qt::Key_C);
     QVERIFY(rea.imgnext3->isVisible());
 
     Run::click(rea.imgback1);
     Run::click(an.imgnext2);
-    QCOMPARE(rea.lblanrea1->text(), "Why is the  your most favourite animal?");
+    QCOMPARE(readable(rea.lblanrea1->text()), "Why is the  your most favourite animal?");
 }
 
 void WalkThrough::reasonBoxesTakeEnterAndPassOnTab()
@@ -344,9 +344,9 @@ void WalkThrough::backReturnsToTheAnimalsWithEverythingSelected()
 
     Run::click(an.imgnext2);
     QCOMPARE(run.shown(), QStringList{"frmanrea"});
-    QCOMPARE(rea.lblanrea1->text(), "Why is the lynx your most favourite animal?");
-    QCOMPARE(rea.lblanrea2->text(), "Why is the hare your second favourite animal?");
-    QCOMPARE(rea.lblanrea3->text(), "Why is the owl your third favourite animal?");
+    QCOMPARE(readable(rea.lblanrea1->text()), "Why is the lynx your most favourite animal?");
+    QCOMPARE(readable(rea.lblanrea2->text()), "Why is the hare your second favourite animal?");
+    QCOMPARE(readable(rea.lblanrea3->text()), "Why is the owl your third favourite animal?");
     QVERIFY(rea.txtanrea2->isVisible());
     QVERIFY(rea.txtanrea3->isVisible());
     QVERIFY(rea.txtanrea1->hasFocus());
@@ -369,7 +369,7 @@ void WalkThrough::afterBackEveryActivationRefreshesTheReasons()
         an.txtan3->setText(animal);
         activate(rea);
         QCOMPARE(QApplication::activeWindow(), &rea);
-        QCOMPARE(rea.lblanrea3->text(), QString("Why is the %1 your third favourite animal?").arg(animal));
+        QCOMPARE(readable(rea.lblanrea3->text()), QString("Why is the %1 your third favourite animal?").arg(animal));
         QVERIFY(rea.txtanrea3->isVisible());
         QVERIFY(rea.txtanrea1->hasFocus());
         QCOMPARE(rea.txtanrea2->textCursor().selectedText(), "r2");
@@ -437,11 +437,11 @@ void WalkThrough::returningFromAnotherProgramRunsNoActivation()
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     activate(rea);
     QCOMPARE(QApplication::activeWindow(), &rea);
-    QCOMPARE(rea.lblanrea1->text(), "Why is the cat your most favourite animal?");
+    QCOMPARE(readable(rea.lblanrea1->text()), "Why is the cat your most favourite animal?");
 
     activate(an);
     activate(rea);
-    QCOMPARE(rea.lblanrea1->text(), "Why is the puma your most favourite animal?");
+    QCOMPARE(readable(rea.lblanrea1->text()), "Why is the puma your most favourite animal?");
 }
 
 void WalkThrough::profileReadsTheAnswersBack()
@@ -462,7 +462,7 @@ void WalkThrough::profileReadsTheAnswersBack()
     QCOMPARE(profile.pos(), centredPosition(profile));
     QCOMPARE(profile.lbltitle->text(),
              "In-depth analysis of your personality has revealed the following...");
-    QCOMPARE(profile.lblprofile->text(),
+    QCOMPARE(readable(profile.lblprofile->text()),
              "Your favourite animal, cat, is how you see yourself:  \n"
              "soft\nand warm\n\n\n"
              "Your second favourite animal, <i>dog</i>, is how you wish others to see you:  \n"

@@ -223,7 +223,7 @@ void Welcome::colourChoiceAnnouncesThenPaintsEveryWindow()
                                                        &run.profile(), &run.about()})
         QCOMPARE(colorAt(*window, {1, window->height() - 2}), chosen);
     QCOMPARE(run.animals().pos(), centredPosition(run.animals()));
-    QCOMPARE(run.reasons().lblanrea1->text(), "Why is the  your most favourite animal?");
+    QCOMPARE(readable(run.reasons().lblanrea1->text()), "Why is the  your most favourite animal?");
     QCOMPARE(run.about().lblabout->text(), aboutNote);
     QVERIFY(!run.welcome().Timer3->isActive());
     QVERIFY(run.welcome().mnuflashcolor->isChecked());

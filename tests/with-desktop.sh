@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a command on a desktop of its own, stopped again when the command ends:
+# Runs a command on a desktop of its own, with a session bus of its own, both
+# stopped again when the command ends:
 #   tests/with-desktop.sh [--desktop openbox|weston|xwayland] command...
 # openbox (the default): a virtual X server with a small window manager.
 # weston: the Wayland compositor, drawing into a virtual X server of its own,
@@ -26,9 +27,11 @@ esac
 scratch=$(mktemp -d)
 xvfb=""
 session=""
+bus=""
 cleanup() {
     [ -n "$session" ] && kill "$session" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${MINDPRINT_KEEP_DESKTOP_LOG:-}" ] && cp "$scratch/weston.log" "$MINDPRINT_KEEP_DESKTOP_LOG" 2>/dev/null
     rm -rf "$scratch"
@@ -49,6 +52,14 @@ await() {
         sleep 0.1
     done
 }
+
+# A session bus of the desktop's own, ended with it: a Qt program that finds
+# none may start one itself, which nothing would end.
+dbus-daemon --session --nofork --print-address=4 4>"$scratch/bus" 2>"$scratch/bus.log" &
+bus=$!
+await "the session bus did not start" test -s "$scratch/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 # Xvfb writes its display number once it accepts connections.
 # Under a compositor the screen is a little larger than the compositor's

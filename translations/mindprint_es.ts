@@ -218,7 +218,7 @@
         <translation>Salir (Control+Q)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Why is the %1 your most favourite animal?</source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1: ¿por qué es tu animal favorito?</translation>
@@ -230,13 +230,13 @@
         <translation>%1: ¿por qué es tu segundo animal favorito?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Why is the %1 your third favourite animal?</source>
         <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1: ¿por qué es tu tercer animal favorito?</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Next push button, Ctrl+Enter walks on</source>
         <translation>Botón Siguiente, Control+Intro para continuar</translation>
     </message>

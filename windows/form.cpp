@@ -10,8 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <xcb/xcb.h>
 
@@ -245,6 +248,28 @@ void setLabelText(QLabel *label, const QString &text)
                                   : text);
 }
 
+void fitOneLine(QLabel *label, int designHeight)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout(label->text(), label->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(label->width());
+    layout.endLayout();
+    label->resize(label->width(), std::max(designHeight, qCeil(line.height())));
+}
+
+QString isolated(const QString &answer)
+{
+    const QChar firstStrongIsolate(0x2068), popDirectionalIsolate(0x2069);
+    QStringList lines = answer.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = firstStrongIsolate + line + popDirectionalIsolate;
+    return lines.join(QLatin1Char('\n'));
+}
+
 namespace {
 template <class Box> void paintBox(Box *box, const QString &name, const QRect &geometry)
 {
@@ -348,9 +373,38 @@ void selectWhole(QPlainTextEdit *box)
     box->selectAll();
 }
 
+namespace {
+// Qt's plain-text layout puts every paragraph against the left edge; desktop
+// text fields put one written right to left against the right edge. Every
+// drawing, click and cursor of the box asks for a paragraph's place first.
+class ParagraphLayout : public QPlainTextDocumentLayout
+{
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    QRectF blockBoundingRect(const QTextBlock &block) const override
+    {
+        const QRectF place = QPlainTextDocumentLayout::blockBoundingRect(block);
+        QTextLayout *layout = block.layout();
+        QTextOption option = layout->textOption();
+        const Qt::Alignment side =
+                block.textDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+        if (option.alignment() != side) {
+            option.setAlignment(side);
+            layout->setTextOption(option);
+        }
+        return place;
+    }
+};
+} // namespace
+
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *box = new QPlainTextEdit(parent);
+    auto *document = new QTextDocument(box);
+    document->setDocumentLayout(new ParagraphLayout(document));
+    document->setDefaultFont(box->font());
+    box->setDocument(document);
     paintBox(box, name, geometry);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -110,6 +110,15 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, c
 // vanish and mark an access letter.
 void labelBox(QLabel *label, QWidget *box);
 void setLabelText(QLabel *label, const QString &text);
+// Makes a one-line label as high as one line of its text is laid out, and
+// never lower than its design height: letters that Garamond lacks come from
+// a fallback face, whose line is taller.
+void fitOneLine(QLabel *label, int designHeight);
+// What the user typed, as it goes into one of Mindprint's sentences: each
+// line is set apart with Unicode's first-strong isolates, so that text in a
+// right-to-left script keeps its own punctuation and leaves the sentence's
+// where it belongs. The marks are invisible; the user's text is unchanged.
+QString isolated(const QString &answer);
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry);
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry);
 // Selects the whole text of a box, so that typing replaces it. A line edit

@@ -66,20 +66,20 @@ void frmProfile::Form_Activate()
     //: any gender, or nothing at all. Put no article before it. The user's
     //: reason follows on the next line.
     const QString first = tr("Your favourite animal, %1, is how you see yourself:  ")
-                                  .arg(animals.txtan1->text());
+                                  .arg(isolated(animals.txtan1->text()));
     //: %1 is the second favourite animal, exactly as the user typed it: any
     //: word, of any gender, or nothing at all. Put no article before it. The
     //: user's reason follows on the next line.
     const QString second = tr("Your second favourite animal, %1, is how you wish others to see you:  ")
-                                   .arg(animals.txtan2->text());
+                                   .arg(isolated(animals.txtan2->text()));
     //: %1 is the third favourite animal, exactly as the user typed it: any word,
     //: of any gender, or nothing at all. Put no article before it. The user's
     //: reason follows on the next line.
     const QString third = tr("Your third favourite animal, %1, is how you really are:  ")
-                                  .arg(animals.txtan3->text());
-    const QString profile = first + lf + reasons.txtanrea1->toPlainText() + lf + lf + lf + second
-            + lf + reasons.txtanrea2->toPlainText() + lf + lf + lf + third + lf
-            + reasons.txtanrea3->toPlainText();
+                                  .arg(isolated(animals.txtan3->text()));
+    const QString profile = first + lf + isolated(reasons.txtanrea1->toPlainText()) + lf + lf + lf
+            + second + lf + isolated(reasons.txtanrea2->toPlainText()) + lf + lf + lf + third + lf
+            + isolated(reasons.txtanrea3->toPlainText());
     lblprofile->setText(profile);
     // Keep the width and grow downwards; whatever runs past the window is cut.
     lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));

@@ -16,21 +16,21 @@ constexpr qreal windowPoints = 9.75;
 const Qt::Alignment questionAlignment = Qt::AlignLeft | Qt::AlignTop;
 
 // The question about the animal of that rank, 0 for the favourite.
-QString question(int rank, const QString &animal)
+QString question(int rank)
 {
     switch (rank) {
     case 0:
         //: %1 is the favourite animal, exactly as the user typed it: any word,
         //: of any gender, or nothing at all. Put no article before it.
-        return frmanrea::tr("Why is the %1 your most favourite animal?").arg(animal);
+        return frmanrea::tr("Why is the %1 your most favourite animal?");
     case 1:
         //: %1 is the second favourite animal, exactly as the user typed it: any
         //: word, of any gender, or nothing at all. Put no article before it.
-        return frmanrea::tr("Why is the %1 your second favourite animal?").arg(animal);
+        return frmanrea::tr("Why is the %1 your second favourite animal?");
     default:
         //: %1 is the third favourite animal, exactly as the user typed it: any
         //: word, of any gender, or nothing at all. Put no article before it.
-        return frmanrea::tr("Why is the %1 your third favourite animal?").arg(animal);
+        return frmanrea::tr("Why is the %1 your third favourite animal?");
     }
 }
 } // namespace
@@ -98,26 +98,32 @@ QList<TextToPrepare> frmanrea::textsToPrepare()
     const QSize label = twips(6100, 270);
     const int flags = int(questionAlignment);
     // The questions, the animals' names in them, and the reasons in the boxes.
-    return {{questionFont, label, flags, question(0, {})},
-            {questionFont, label, flags, question(1, {})},
-            {questionFont, label, flags, question(2, {})},
+    return {{questionFont, label, flags, question(0).arg(QString())},
+            {questionFont, label, flags, question(1).arg(QString())},
+            {questionFont, label, flags, question(2).arg(QString())},
             {questionFont, label, flags, {}},
             {garamond(windowPoints), twips(6200, 1000), Qt::AlignLeft | Qt::AlignTop, {}}};
 }
 
+void frmanrea::ask(QLabel *question, const QString &sentence, const QLineEdit *animal)
+{
+    setLabelText(question, sentence.arg(isolated(animal->text())));
+    fitOneLine(question, twips(270));
+}
+
 void frmanrea::askFirst()
 {
-    setLabelText(lblanrea1, question(0, frame.form<frmAn>().txtan1->text()));
+    ask(lblanrea1, question(0), frame.form<frmAn>().txtan1);
 }
 
 void frmanrea::askSecond()
 {
-    setLabelText(lblanrea2, question(1, frame.form<frmAn>().txtan2->text()));
+    ask(lblanrea2, question(1), frame.form<frmAn>().txtan2);
 }
 
 void frmanrea::askThird()
 {
-    setLabelText(lblanrea3, question(2, frame.form<frmAn>().txtan3->text()));
+    ask(lblanrea3, question(2), frame.form<frmAn>().txtan3);
 }
 
 void frmanrea::Form_Load()

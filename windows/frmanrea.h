@@ -39,6 +39,7 @@ public:
     bool fBack = false;
 
 private:
+    void ask(QLabel *question, const QString &sentence, const QLineEdit *animal);
     void askFirst();
     void askSecond();
     void askThird();
