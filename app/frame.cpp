@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 Frame::Frame() : screenReaderActive([] { return QAccessible::isActive(); })
@@ -52,11 +53,39 @@ Frame::~Frame()
     std::get<std::unique_ptr<frmabout>>(m_windows).reset();
 }
 
+namespace {
+// The texts of the windows that a window leads to. A window would otherwise
+// load its faces and draw its letters while the user waits for it; only the
+// next ones, so that memory goes to the faces as the user comes nearer them.
+template <class W> QList<TextToPrepare> textsAfter()
+{
+    return {};
+}
+template <> QList<TextToPrepare> textsAfter<frmwelcome>()
+{
+    return frmAn::textsToPrepare() + frmabout::textsToPrepare();
+}
+template <> QList<TextToPrepare> textsAfter<frmAn>()
+{
+    return frmanrea::textsToPrepare();
+}
+template <> QList<TextToPrepare> textsAfter<frmanrea>()
+{
+    return frmProfile::textsToPrepare();
+}
+} // namespace
+
 template <class W> W &Frame::form()
 {
     auto &slot = std::get<std::unique_ptr<W>>(m_windows);
     if (!slot) {
         slot = std::make_unique<W>(*this);
+        // Once the window has settled: the window manager's frame, the
+        // activation and the paints they bring come first.
+        if (const QList<TextToPrepare> after = textsAfter<W>(); !after.isEmpty())
+            connect(slot.get(), &Form::drawn, this, [this, after] {
+                QTimer::singleShot(200, this, [this, after] { prepare(after); });
+            }, Qt::SingleShotConnection);
         slot->Form_Load();
     }
     return *slot;
@@ -105,6 +134,30 @@ void Frame::start()
         if (monitor->geometry().contains(QCursor::pos(monitor)))
             m_monitor = monitor;
     show(form<frmwelcome>());
+}
+
+void Frame::prepare(const QList<TextToPrepare> &texts)
+{
+    const bool idle = m_toPrepare.isEmpty();
+    m_toPrepare.append(texts);
+    if (idle)
+        QTimer::singleShot(0, this, &Frame::prepareNext);
+}
+
+void Frame::prepareNext()
+{
+    // One text at a time, whenever nothing else is waiting, so that a key
+    // pressed meanwhile is answered at once; the windows themselves are
+    // still built only when they are first used.
+    if (m_ended)
+        return;
+    prepareText(m_toPrepare.first().takeFirst());
+    if (m_toPrepare.first().isEmpty()) {
+        m_toPrepare.removeFirst();
+        emit prepared();
+    }
+    if (!m_toPrepare.isEmpty())
+        QTimer::singleShot(0, this, &Frame::prepareNext);
 }
 
 void Frame::show(Form &window, Modality modality)

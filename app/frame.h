@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "windows/form.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -8,7 +10,6 @@
 #include <memory>
 #include <tuple>
 
-class Form;
 class frmwelcome;
 class frmAn;
 class frmanrea;
@@ -51,6 +52,9 @@ public:
 signals:
     // Every window is closed; the process should stop now.
     void ended();
+    // The texts of the windows that one just drawn leads to are laid out
+    // and drawn once, unseen; once for each window drawn.
+    void prepared();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +63,8 @@ private:
     void applicationStateChanged(Qt::ApplicationState state);
     void focusWindowChanged(QWindow *focus);
     void workOnMonitorOf(const QWidget *window);
+    void prepare(const QList<TextToPrepare> &texts);
+    void prepareNext();
     template <class F> void forEachLoaded(F &&f);
 
     std::tuple<std::unique_ptr<frmwelcome>, std::unique_ptr<frmAn>, std::unique_ptr<frmanrea>,
@@ -68,6 +74,8 @@ private:
     // The monitor the user works on: the one Mindprint was started on, then
     // that of the window the user was in when another window opened.
     QPointer<QScreen> m_monitor;
+    // One list of texts for each window drawn.
+    QList<QList<TextToPrepare>> m_toPrepare;
     bool m_awayFromApplication = false;
     bool m_ended = false;
 };

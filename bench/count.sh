@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs under tests/with-desktop.sh for bench/run.sh: counts the instructions
-# that Mindprint and the bare window execute from exec to their first paint,
+# that Mindprint, the bare window and Mindprint written plainly execute from exec to their first paint,
 # under callgrind, with libbench_firstpaint ending each program there. Unlike
 # times, the counts hardly move with the machine's load. Each run appends one
 # line to the raw file.
@@ -31,6 +31,7 @@ while [ "$i" -le "$rounds" ]; do
     printf '\rinstruction count round %d of %d' "$i" "$rounds" >&2
     count "$i" mindprint "$build/mindprint"
     count "$i" bare "$build/bench/bench_bare"
+    count "$i" plain "$build/bench/bench_plain"
     i=$((i + 1))
 done
 echo >&2

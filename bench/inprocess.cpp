@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -379,10 +380,15 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const Options options = parse(QCoreApplication::arguments());
 
-    // Memory first, so that its start is the program's start.
+    // Memory first, so that its start is the program's start, once the
+    // welcome window has prepared the windows it leads to.
     {
         Frame frame;
+        QEventLoop prepared;
+        QObject::connect(&frame, &Frame::prepared, &prepared, &QEventLoop::quit);
+        QTimer::singleShot(20000, &prepared, &QEventLoop::quit);
         frame.start();
+        prepared.exec();
         measureMemory(frame, options);
     }
     {

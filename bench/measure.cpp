@@ -4,15 +4,24 @@
 //
 //   bench_measure startup [--label L] [--settle MS] [--quiet MS] -- PROGRAM [ARGS...]
 //   bench_measure idle SECONDS [--label L] -- PROGRAM [ARGS...]
+//   bench_measure steps [--label L] -- PROGRAM [ARGS...]
 //
 // Prints one line of key=value pairs per run. Times are milliseconds from
 // the moment just before exec; memory is in KB. In start-up mode the window
 // counts as fully drawn at its last paint before --quiet MS (150) without
 // one, looked for within --settle MS (500) of its first paint.
+//
+// In steps mode it walks through the quiz with keys sent through XTest, as a
+// person at the keyboard: About from the menu and closed again, Enter on the
+// welcome window, three animals typed, Enter, three reasons typed, Alt+Left
+// back to the animals, Enter again, Ctrl+Return. Each step is timed from its
+// key press to the last paint of the window it leads to (known by its title)
+// before --quiet MS without one, with the CPU time the program spent in it.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -21,6 +30,8 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
+#include <initializer_list>
 #include <poll.h>
 #include <string>
 #include <sys/mman.h>
@@ -42,7 +53,8 @@ double nowMs()
 {
     std::fprintf(stderr,
                  "usage: bench_measure startup [--label L] [--settle MS] [--quiet MS] -- PROGRAM [ARGS...]\n"
-                 "       bench_measure idle SECONDS [--label L] -- PROGRAM [ARGS...]\n");
+                 "       bench_measure idle SECONDS [--label L] -- PROGRAM [ARGS...]\n"
+                 "       bench_measure steps [--label L] [--quiet MS] -- PROGRAM [ARGS...]\n");
     std::exit(2);
 }
 
@@ -127,6 +139,7 @@ struct Watched {
     Window window;
     Damage damage;
     bool mapped;
+    std::string title;
 };
 
 class Watcher {
@@ -134,6 +147,8 @@ public:
     Watcher(Display *display, pid_t pid) : m_display(display), m_pid(pid)
     {
         m_pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+        m_nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
+        m_utf8Atom = XInternAtom(display, "UTF8_STRING", False);
         int errorBase = 0;
         if (!XDamageQueryExtension(display, &m_damageEventBase, &errorBase)) {
             std::fprintf(stderr, "bench_measure: the X server lacks XDamage\n");
@@ -173,7 +188,8 @@ public:
         XFree(data);
         if (!ours)
             return;
-        Watched watched{window, XDamageCreate(m_display, window, XDamageReportNonEmpty), false};
+        Watched watched{window, XDamageCreate(m_display, window, XDamageReportNonEmpty), false,
+                        title(window)};
         // Mapped already, if we were late: count the map from now.
         XWindowAttributes attributes;
         if (XGetWindowAttributes(m_display, window, &attributes)
@@ -185,20 +201,23 @@ public:
         m_ours.push_back(watched);
     }
 
-    // Handles one event; returns true when it was a paint of our mapped window.
-    bool handle(const XEvent &event)
+    // Handles one event; returns our mapped window when it was a paint of it.
+    const Watched *handle(const XEvent &event)
     {
         switch (event.type) {
         case CreateNotify:
             consider(event.xcreatewindow.window);
-            return false;
+            return nullptr;
         case ReparentNotify:
             consider(event.xreparent.window);
-            return false;
+            return nullptr;
         case PropertyNotify:
             if (event.xproperty.atom == m_pidAtom)
                 checkPid(event.xproperty.window);
-            return false;
+            else if (event.xproperty.atom == m_nameAtom)
+                if (Watched *watched = find(event.xproperty.window))
+                    watched->title = title(watched->window);
+            return nullptr;
         case MapNotify:
             if (Watched *watched = find(event.xmap.window)) {
                 if (!watched->mapped) {
@@ -206,7 +225,7 @@ public:
                     noteMap();
                 }
             }
-            return false;
+            return nullptr;
         default:
             break;
         }
@@ -214,16 +233,34 @@ public:
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
             // Re-arm it, so the next drawing reports again.
             XDamageSubtract(m_display, damage.damage, None, None);
-            Watched *watched = find(damage.drawable);
-            return watched && watched->mapped;
+            const Watched *watched = find(damage.drawable);
+            return watched && watched->mapped ? watched : nullptr;
         }
-        return false;
+        return nullptr;
     }
 
     double mapMs() const { return m_mapMs; }
     bool lateMap() const { return m_lateMap; }
 
 private:
+    std::string title(Window window)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char *data = nullptr;
+        std::string result;
+        if (XGetWindowProperty(m_display, window, m_nameAtom, 0, 256, False, m_utf8Atom, &type,
+                               &format, &count, &after, &data)
+                    == Success
+            && data) {
+            if (format == 8)
+                result.assign(reinterpret_cast<const char *>(data), count);
+            XFree(data);
+        }
+        return result;
+    }
+
     Watched *find(Window window)
     {
         for (Watched &watched : m_ours)
@@ -241,6 +278,8 @@ private:
     Display *m_display;
     pid_t m_pid;
     Atom m_pidAtom;
+    Atom m_nameAtom;
+    Atom m_utf8Atom;
     int m_damageEventBase = 0;
     std::vector<Window> m_considered;
     std::vector<Watched> m_ours;
@@ -256,11 +295,12 @@ struct Paints {
 };
 
 // Waits for X events until the deadline, counting the paints of the mapped
-// window; stops at the first paint when firstOnly is set, and once quietMs
-// have passed without one after the last when quietMs is positive. At every
-// paint it notes the time and the child's CPU clock.
+// windows (only of those titled so when title is given); stops at the first
+// paint when firstOnly is set, and once quietMs have passed without one after
+// the last when quietMs is positive. At every paint it notes the time and the
+// child's CPU clock.
 Paints pump(Display *display, Watcher &watcher, double deadlineMs, bool firstOnly, double quietMs,
-            pid_t pid, clockid_t *cpuClock, bool *exited)
+            pid_t pid, clockid_t *cpuClock, bool *exited, const char *title = nullptr)
 {
     Paints paints;
     const int fd = ConnectionNumber(display);
@@ -268,7 +308,8 @@ Paints pump(Display *display, Watcher &watcher, double deadlineMs, bool firstOnl
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (watcher.handle(event)) {
+            const Watched *painted = watcher.handle(event);
+            if (painted && (!title || painted->title == title)) {
                 ++paints.count;
                 paints.lastMs = nowMs();
                 paints.lastCpuMs = cpuClock ? cpuMs(*cpuClock) : -1;
@@ -295,6 +336,122 @@ Paints pump(Display *display, Watcher &watcher, double deadlineMs, bool firstOnl
     }
 }
 
+// The keyboard, through XTest: what the X server takes for a person's keys.
+class Keyboard {
+public:
+    explicit Keyboard(Display *display) : m_display(display) {}
+
+    // Presses and releases KEY with the modifiers held; returns the moment
+    // the key went down.
+    double press(const char *key, std::initializer_list<const char *> modifiers = {})
+    {
+        for (const char *modifier : modifiers)
+            send(modifier, true);
+        send(key, true);
+        XFlush(m_display);
+        const double down = nowMs();
+        send(key, false);
+        for (const char *modifier : modifiers)
+            send(modifier, false);
+        XFlush(m_display);
+        return down;
+    }
+
+    // Holds the modifier a moment before and after, as a hand does: a chord
+    // sent at once can open a menu and close it again.
+    void chord(const char *modifier, const char *key, const std::function<void()> &pause)
+    {
+        send(modifier, true);
+        XFlush(m_display);
+        pause();
+        press(key);
+        pause();
+        send(modifier, false);
+        XFlush(m_display);
+    }
+
+    // How many keys have gone down so far, modifiers included.
+    int presses() const { return m_presses; }
+
+private:
+    void send(const char *key, bool down)
+    {
+        m_presses += down ? 1 : 0;
+        const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(key));
+        XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
+    }
+
+    Display *m_display;
+    int m_presses = 0;
+};
+
+struct Step {
+    const char *name;
+    const char *key;
+    std::initializer_list<const char *> modifiers;
+    const char *target;
+};
+
+// Walks through the quiz and prints, per step, the time from its key press
+// to the target window fully drawn (NAME_ms), the CPU time to then
+// (NAME_cpu_ms), the paints on the way (NAME_paints) and which key press of
+// the walk began it, counted from 1 (NAME_key). Returns false when a step
+// drew nothing.
+bool walk(Display *display, Watcher &watcher, pid_t pid, clockid_t *clock, double quietMs,
+          bool *exited)
+{
+    Keyboard keyboard(display);
+    // A program slowed down (under callgrind) is given a longer quiet and as
+    // much more time.
+    const double patience = 3000 + 20 * quietMs;
+    const auto settle = [&] {
+        pump(display, watcher, nowMs() + patience, false, quietMs, pid, nullptr, exited);
+    };
+    const auto pause = [&] { pump(display, watcher, nowMs() + 20, false, 0, pid, nullptr, exited); };
+    const auto type = [&](const char *text) {
+        for (const char *c = text; *c; ++c) {
+            const char letter[2] = {*c, 0};
+            keyboard.press(*c == '\t' ? "Tab" : letter);
+            pause();
+        }
+        settle();
+    };
+    const auto step = [&](const Step &step) {
+        const double cpuBefore = clock ? cpuMs(*clock) : -1;
+        const double down = keyboard.press(step.key, step.modifiers);
+        const Paints drawn = pump(display, watcher, down + patience, false, quietMs, pid, clock,
+                                  exited, step.target);
+        if (drawn.count == 0) {
+            std::printf(" %s_ms=-1 %s_paints=0", step.name, step.name);
+            return false;
+        }
+        std::printf(" %s_ms=%.2f %s_cpu_ms=%.2f %s_paints=%d %s_key=%d", step.name,
+                    drawn.lastMs - down, step.name, drawn.lastCpuMs - cpuBefore, step.name,
+                    drawn.count, step.name, keyboard.presses());
+        return true;
+    };
+
+    const char *animals = "Favourite Animals";
+    const char *reasons = "Why Are These Your Favourite Animals?";
+    bool ok = true;
+    keyboard.chord("Alt_L", "m", pause);
+    settle();
+    ok = step({"about", "a", {}, "About Mindprint..."}) && ok;
+    keyboard.press("Escape");
+    settle();
+    ok = step({"begin", "Return", {}, animals}) && ok;
+    type("cat\tdog\towl");
+    ok = step({"animals", "Return", {}, reasons}) && ok;
+    type("fast\twild\twise");
+    ok = step({"back", "Left", {"Alt_L"}, animals}) && ok;
+    ok = step({"again", "Return", {}, reasons}) && ok;
+    ok = step({"reasons", "Return", {"Control_L"}, "Your mindprint..."}) && ok;
+    // A key that does nothing ends the last step for libbench_stepcount.
+    keyboard.press("Shift_L");
+    settle();
+    return ok && !*exited;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -309,7 +466,7 @@ int main(int argc, char **argv)
             usage();
         idleSeconds = std::atof(argv[2]);
         index = 3;
-    } else if (mode != "startup") {
+    } else if (mode != "startup" && mode != "steps") {
         usage();
     }
     std::string label = "program";
@@ -409,6 +566,14 @@ int main(int argc, char **argv)
                     " later_paints=%d settle_ms=%.0f hwm_end_kb=%ld",
                     drawnMs - base, cpuDrawnMs, paintsToDrawn, quietMs, int(quiet), later.count,
                     settleMs, readStatusKb(pid, "VmHWM"));
+    } else if (mode == "steps") {
+        pump(display, watcher, first.lastMs + settleMs, false, quietMs, pid, clock, &exited);
+        if (!walk(display, watcher, pid, clock, quietMs, &exited) && !exited) {
+            std::printf(" status=step-failed\n");
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return 1;
+        }
     } else {
         const ProcStat before = readStat(pid);
         const double cpuBefore = haveClock ? cpuMs(cpuClock) : -1;

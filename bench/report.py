@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Summarises one run of bench/run.sh: medians, ranges and the ratios
-Mindprint/bare, checked against Mindprint's targets, plus a plot.
+Mindprint/bare and Mindprint/plain, checked against Mindprint's targets,
+plus a plot.
 
     report.py RAW RESULTS_FOLDER
 """
@@ -41,21 +42,26 @@ def values(runs, phase, label, key):
             and r.get("status") == "ok" and key in r]
 
 
-def pairs(runs, phase, key):
+def pairs(runs, phase, key, floor="bare"):
     by_round = {}
     for r in runs:
         if r.get("phase") == phase and r.get("status") == "ok" and key in r:
             by_round.setdefault(r["round"], {})[r["label"]] = float(r[key])
-    return [(p["mindprint"], p["bare"]) for p in by_round.values()
-            if "mindprint" in p and "bare" in p and p["bare"] > 0]
+    return [(p["mindprint"], p[floor]) for p in by_round.values()
+            if "mindprint" in p and floor in p and p[floor] > 0]
 
 
-def paired_ratios(runs, phase, key):
-    return [mine / bare for mine, bare in pairs(runs, phase, key)]
+def paired_ratios(runs, phase, key, floor="bare"):
+    return [mine / other for mine, other in pairs(runs, phase, key, floor)]
 
 
-def paired_differences(runs, phase, key):
-    return [mine - bare for mine, bare in pairs(runs, phase, key)]
+def paired_differences(runs, phase, key, floor="bare"):
+    return [mine - other for mine, other in pairs(runs, phase, key, floor)]
+
+
+def percentile95(numbers):
+    ordered = sorted(numbers)
+    return ordered[min(len(ordered) - 1, int(0.95 * len(ordered)))]
 
 
 def spread(numbers, digits):
@@ -134,6 +140,18 @@ def main():
             line += f"  target <= {limit:.2f}: {verdict(judged, limit)}"
             verdicts.append((title, verdict(judged, limit)))
         say(line)
+        others = values(runs, phase, "plain", key)
+        if others and statistics.median(others) > 0:
+            paired = paired_ratios(runs, phase, key, "plain")
+            line = (f"{'':30} plain     {spread(others, digits):26} ratio "
+                    f"{statistics.median(mine) / statistics.median(others):.3f}  paired "
+                    f"{spread(paired, 3)}")
+            bounds = interval(paired)
+            if bounds:
+                line += f"  paired 95% {bounds[0]:.3f}-{bounds[1]:.3f}"
+            say(line)
+
+    steps(runs, say, verdicts)
 
     formats = sorted({(r["label"], r.get("imageformats", "?")) for r in runs
                       if r.get("phase") == "count" and r.get("status") == "ok"})
@@ -183,6 +201,59 @@ def main():
     with open(os.path.join(results, "summary.txt"), "w", encoding="utf-8") as summary:
         summary.write(text)
     plot(runs, results)
+
+
+STEPS = [
+    ("about", "About from the menu (a in the open menu)"),
+    ("begin", "welcome -> animals (Enter)"),
+    ("animals", "animals -> reasons (Enter)"),
+    ("back", "reasons -> animals (Alt+Left)"),
+    ("again", "animals -> reasons again (Enter)"),
+    ("reasons", "reasons -> profile (Ctrl+Return)"),
+]
+FRAME_MS = 1000 / 60
+
+
+def steps(runs, say, verdicts):
+    """Each step from its key press to fully drawn, against the same step
+    written plainly; judged on the median of the per-round ratios and on
+    Mindprint's 95th percentile."""
+    if not values(runs, "steps", "mindprint", "begin_ms"):
+        return
+    say("")
+    say("Steps, key press to the next window fully drawn, ms: median [min-max], "
+        "95th percentile; paired = per-round ratio Mindprint / plain (default font).")
+    for name, title in STEPS:
+        mine = values(runs, "steps", "mindprint", f"{name}_ms")
+        plain = values(runs, "steps", "plain", f"{name}_ms")
+        if not mine or not plain:
+            say(f"{title:40} no data")
+            continue
+        paired = paired_ratios(runs, "steps", f"{name}_ms", "plain")
+        cpu = paired_ratios(runs, "steps", f"{name}_cpu_ms", "plain")
+        bounds = interval(paired) or (float("nan"), float("nan"))
+        judged = statistics.median(paired)
+        p95 = percentile95(mine)
+        say(f"{title:40} Mindprint {spread(mine, 1):20} p95 {p95:5.1f}  plain "
+            f"{spread(plain, 1):20} p95 {percentile95(plain):5.1f}  paired "
+            f"{judged:.3f} (95% {bounds[0]:.3f}-{bounds[1]:.3f})  CPU paired "
+            f"{statistics.median(cpu):.3f}  n={len(paired)}  target <= 1.05: "
+            f"{verdict(judged, 1.05)}, p95 <= {FRAME_MS:.1f} ms: {verdict(p95, FRAME_MS)}")
+        verdicts.append((f"step {name}", verdict(judged, 1.05)))
+        verdicts.append((f"step {name} p95", verdict(p95, FRAME_MS)))
+    counted = [(name, title) for name, title in STEPS
+               if values(runs, "stepcount", "mindprint", f"{name}_instructions")]
+    if counted:
+        say("Instructions of each step, from its key press to the next key press, under "
+            "callgrind (median of the rounds):")
+        for name, title in counted:
+            mine = statistics.median(values(runs, "stepcount", "mindprint", f"{name}_instructions"))
+            plain = values(runs, "stepcount", "plain", f"{name}_instructions")
+            line = f"  {title:40} Mindprint {mine / 1e6:6.2f} million"
+            if plain and statistics.median(plain) > 0:
+                floor = statistics.median(plain)
+                line += f"  plain {floor / 1e6:6.2f} million  ratio {mine / floor:.3f}"
+            say(line)
 
 
 def plot(runs, results):

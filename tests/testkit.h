@@ -33,6 +33,7 @@
 struct Run {
     Frame frame;
     QSignalSpy ended{&frame, &Frame::ended};
+    QSignalSpy prepared{&frame, &Frame::prepared};
 
     enum class Dialogs { Answered, Real };
 

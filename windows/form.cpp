@@ -161,6 +161,11 @@ void Form::followFrame()
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter(this).fillRect(event->rect(), m_backColor);
+    // Told once the drawing is on the screen, not while it is being made.
+    if (!m_drawn) {
+        m_drawn = true;
+        QMetaObject::invokeMethod(this, &Form::drawn, Qt::QueuedConnection);
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -230,6 +235,28 @@ QFont garamond(qreal points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+void prepareText(const TextToPrepare &text)
+{
+    // Drawn where the control will draw it, so that each letter falls on the
+    // same fraction of a pixel. Letters typed or named fall anywhere: they
+    // are drawn once, though Qt keeps a letter for each quarter of a pixel
+    // it starts on.
+    const QString letters = text.text.isEmpty()
+            ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                             "0123456789 .,:;'?!-()äöüßéèêàçñ")
+            : text.text;
+    const QFontMetrics metrics(text.font);
+    const QSize size = text.text.isEmpty()
+            ? QSize(metrics.horizontalAdvance(letters) + 1, metrics.height())
+            : text.size;
+    // Opaque, as a window's backing store is, for the same cache of drawn
+    // letters.
+    QImage scratch(size, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(text.font);
+    painter.drawText(scratch.rect(), text.text.isEmpty() ? 0 : text.flags, letters);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,

@@ -43,6 +43,8 @@ public:
 
 signals:
     void hidden();
+    // The window has been drawn for the first time.
+    void drawn();
 
 protected:
     // Gives news, such as a sign that has appeared, to the control that has
@@ -74,6 +76,7 @@ private:
     QColor m_backColor = baseColor;
     std::optional<QMargins> m_centredMargins;
     bool m_moving = false;
+    bool m_drawn = false;
 };
 
 // A title as assistive technology reads it: a trailing "..." would be read
@@ -86,9 +89,25 @@ constexpr int twips(int value)
     return value >= 0 ? (value + 7) / 15 : -((-value + 7) / 15);
 }
 QRect twips(int left, int top, int width, int height);
+inline QSize twips(int width, int height)
+{
+    return {twips(width), twips(height)};
+}
 
 // Garamond where there is one, else EB Garamond, else any serif face.
 QFont garamond(qreal points, bool bold = false, bool italic = false);
+
+// A text that a window will show, in its face, in a control of that size and
+// with its flags; without text, the letters a user may type or name there.
+struct TextToPrepare {
+    QFont font;
+    QSize size;
+    int flags;
+    QString text;
+};
+// Lays the text out and draws it where nobody sees it, so that a window
+// built later finds the face loaded and the letters drawn.
+void prepareText(const TextToPrepare &text);
 
 // Labels show their text as plain text, white on whatever the window shows.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,

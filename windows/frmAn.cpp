@@ -9,19 +9,29 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+QString heading()
+{
+    return frmAn::tr("PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:");
+}
+const Qt::Alignment headingAlignment = Qt::AlignHCenter | Qt::AlignTop;
+constexpr qreal windowPoints = 9.75;
+constexpr qreal boxPoints = 14.25;
+} // namespace
+
 frmAn::frmAn(Frame &frame)
     : Form(frame, QStringLiteral("frmAn"), tr("Favourite Animals"),
            tr("Tab moves to the next box; Enter walks on once all three are filled in; "
               "Ctrl+Q ends Mindprint."))
 {
     setWindowIcon(catalogue::icon(Art::BigCat));
-    setFont(garamond(9.75));
+    setFont(garamond(windowPoints));
 
     lblan = makeLabel(this, QStringLiteral("lblan"), twips(105, 120, 6015, 285),
-                      garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, false);
-    lblan->setText(tr("PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:"));
+                      garamond(12, true), headingAlignment, false);
+    lblan->setText(heading());
 
-    const QFont boxFont = garamond(14.25);
+    const QFont boxFont = garamond(boxPoints);
     txtan1 = makeLineEdit(this, QStringLiteral("txtan1"), twips(1500, 735, 3000, 495));
     txtan2 = makeLineEdit(this, QStringLiteral("txtan2"), twips(1500, 1335, 3000, 495));
     txtan3 = makeLineEdit(this, QStringLiteral("txtan3"), twips(1500, 1950, 3000, 495));
@@ -56,6 +66,14 @@ frmAn::frmAn(Frame &frame)
 
     setFixedClientSize(6345, 2640);
     setDesignPosition(1935, 2235);
+}
+
+QList<TextToPrepare> frmAn::textsToPrepare()
+{
+    // The window's own face, which its boxes take while they are made.
+    return {{garamond(windowPoints), {1, 1}, 0, QStringLiteral(" ")},
+            {garamond(12, true), twips(6015, 285), int(headingAlignment), heading()},
+            {garamond(boxPoints), twips(3000, 495), Qt::AlignCenter, {}}};
 }
 
 void frmAn::Form_Load()

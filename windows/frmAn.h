@@ -13,6 +13,9 @@ class frmAn : public Form
 public:
     explicit frmAn(Frame &frame);
 
+    // What the window will show, to be prepared before it is built.
+    static QList<TextToPrepare> textsToPrepare();
+
     void Form_Load() override;
     void Form_Activate() override;
     void txtan1_Change();

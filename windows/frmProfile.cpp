@@ -11,6 +11,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace {
+QString title()
+{
+    return frmProfile::tr("In-depth analysis of your personality has revealed the following...");
+}
+const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+} // namespace
+
 frmProfile::frmProfile(Frame &frame)
     : Form(frame, QStringLiteral("frmProfile"), tr("Your mindprint..."),
            tr("Enter or Esc ends Mindprint; Ctrl+A and Ctrl+C copy the profile."))
@@ -19,12 +27,11 @@ frmProfile::frmProfile(Frame &frame)
     setFont(garamond(14.25));
 
     lbltitle = makeLabel(this, QStringLiteral("lbltitle"), twips(1590, 135, 6135, 750),
-                         garamond(15.75, true, true), Qt::AlignHCenter | Qt::AlignTop, true,
-                         QColor(255, 255, 0));
-    lbltitle->setText(tr("In-depth analysis of your personality has revealed the following..."));
+                         garamond(15.75, true, true), centred, true, QColor(255, 255, 0));
+    lbltitle->setText(title());
     lbltitle->setAccessibleName(spoken(lbltitle->text()));
     lblprofile = makeLabel(this, QStringLiteral("lblprofile"), twips(630, 1365, 8310, 270),
-                           garamond(12, true), Qt::AlignHCenter | Qt::AlignTop, true);
+                           garamond(12, true), centred, true);
     // A profile worth keeping can be selected and copied; a screen reader's
     // caret then reads it line by line.
     lblprofile->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -40,6 +47,14 @@ frmProfile::frmProfile(Frame &frame)
 
     setFixedClientSize(9630, 7215);
     setDesignPosition(1395, 1875);
+}
+
+QList<TextToPrepare> frmProfile::textsToPrepare()
+{
+    // The profile's sentences move with the animals' names in them: their
+    // letters are prepared, not their places.
+    return {{garamond(15.75, true, true), twips(6135, 750), int(centred) | Qt::TextWordWrap, title()},
+            {garamond(12, true), twips(8310, 1000), int(centred), {}}};
 }
 
 void frmProfile::Form_Activate()

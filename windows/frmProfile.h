@@ -12,6 +12,9 @@ class frmProfile : public Form
 public:
     explicit frmProfile(Frame &frame);
 
+    // What the window will show, to be prepared before it is built.
+    static QList<TextToPrepare> textsToPrepare();
+
     void Form_Activate() override;
     void imgstop_Click();
 

@@ -58,6 +58,12 @@ QString frmabout::note(const QString &contactEmail)
     return text;
 }
 
+QList<TextToPrepare> frmabout::textsToPrepare()
+{
+    return {{garamond(9, true), twips(3495, 2220), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+             note(QString::fromUtf8(settings::contactEmail))}};
+}
+
 void frmabout::Form_Load()
 {
     lblabout->setText(note(QString::fromUtf8(settings::contactEmail)));

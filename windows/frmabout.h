@@ -15,6 +15,8 @@ public:
 
     // The note, with the contact line only when an address is set.
     static QString note(const QString &contactEmail);
+    // What the window will show, to be prepared before it is built.
+    static QList<TextToPrepare> textsToPrepare();
 
     void Form_Load() override;
     void imgdoneabout_Click();

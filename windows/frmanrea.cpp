@@ -11,6 +11,30 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace {
+constexpr qreal windowPoints = 9.75;
+const Qt::Alignment questionAlignment = Qt::AlignLeft | Qt::AlignTop;
+
+// The question about the animal of that rank, 0 for the favourite.
+QString question(int rank)
+{
+    switch (rank) {
+    case 0:
+        //: %1 is the favourite animal, exactly as the user typed it: any word,
+        //: of any gender, or nothing at all. Put no article before it.
+        return frmanrea::tr("Why is the %1 your most favourite animal?");
+    case 1:
+        //: %1 is the second favourite animal, exactly as the user typed it: any
+        //: word, of any gender, or nothing at all. Put no article before it.
+        return frmanrea::tr("Why is the %1 your second favourite animal?");
+    default:
+        //: %1 is the third favourite animal, exactly as the user typed it: any
+        //: word, of any gender, or nothing at all. Put no article before it.
+        return frmanrea::tr("Why is the %1 your third favourite animal?");
+    }
+}
+} // namespace
+
 frmanrea::frmanrea(Frame &frame)
     : Form(frame, QStringLiteral("frmanrea"), tr("Why Are These Your Favourite Animals?"),
            tr("Tab moves to the next box and Enter starts a new line; Ctrl+Enter walks on "
@@ -18,18 +42,18 @@ frmanrea::frmanrea(Frame &frame)
               "Ctrl+Q ends Mindprint."))
 {
     setWindowIcon(catalogue::icon(Art::GreenQuestion));
-    setFont(garamond(9.75));
+    setFont(garamond(windowPoints));
 
-    const QFont question = garamond(12, true);
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    lblanrea1 = makeLabel(this, QStringLiteral("lblanrea1"), twips(345, 375, 6100, 270), question,
-                          left, false);
+    const QFont questionFont = garamond(12, true);
+    const Qt::Alignment left = questionAlignment;
+    lblanrea1 = makeLabel(this, QStringLiteral("lblanrea1"), twips(345, 375, 6100, 270),
+                          questionFont, left, false);
     txtanrea1 = makeTextBox(this, QStringLiteral("txtanrea1"), twips(300, 960, 6200, 1000));
-    lblanrea2 = makeLabel(this, QStringLiteral("lblanrea2"), twips(345, 2040, 6100, 270), question,
-                          left, false);
+    lblanrea2 = makeLabel(this, QStringLiteral("lblanrea2"), twips(345, 2040, 6100, 270),
+                          questionFont, left, false);
     txtanrea2 = makeTextBox(this, QStringLiteral("txtanrea2"), twips(300, 2580, 6200, 1000));
-    lblanrea3 = makeLabel(this, QStringLiteral("lblanrea3"), twips(345, 3720, 6100, 270), question,
-                          left, false);
+    lblanrea3 = makeLabel(this, QStringLiteral("lblanrea3"), twips(345, 3720, 6100, 270),
+                          questionFont, left, false);
     txtanrea3 = makeTextBox(this, QStringLiteral("txtanrea3"), twips(315, 4230, 6200, 1000));
     txtanrea1->setAccessibleName(tr("Why the favourite animal"));
     txtanrea2->setAccessibleName(tr("Why the second favourite animal"));
@@ -68,6 +92,19 @@ frmanrea::frmanrea(Frame &frame)
     setDesignPosition(1980, 2115);
 }
 
+QList<TextToPrepare> frmanrea::textsToPrepare()
+{
+    const QFont questionFont = garamond(12, true);
+    const QSize label = twips(6100, 270);
+    const int flags = int(questionAlignment);
+    // The questions, the animals' names in them, and the reasons in the boxes.
+    return {{questionFont, label, flags, question(0).arg(QString())},
+            {questionFont, label, flags, question(1).arg(QString())},
+            {questionFont, label, flags, question(2).arg(QString())},
+            {questionFont, label, flags, {}},
+            {garamond(windowPoints), twips(6200, 1000), Qt::AlignLeft | Qt::AlignTop, {}}};
+}
+
 void frmanrea::ask(QLabel *question, const QString &sentence, const QLineEdit *animal)
 {
     setLabelText(question, sentence.arg(isolated(animal->text())));
@@ -76,23 +113,17 @@ void frmanrea::ask(QLabel *question, const QString &sentence, const QLineEdit *a
 
 void frmanrea::askFirst()
 {
-    //: %1 is the favourite animal, exactly as the user typed it: any word,
-    //: of any gender, or nothing at all. Put no article before it.
-    ask(lblanrea1, tr("Why is the %1 your most favourite animal?"), frame.form<frmAn>().txtan1);
+    ask(lblanrea1, question(0), frame.form<frmAn>().txtan1);
 }
 
 void frmanrea::askSecond()
 {
-    //: %1 is the second favourite animal, exactly as the user typed it: any
-    //: word, of any gender, or nothing at all. Put no article before it.
-    ask(lblanrea2, tr("Why is the %1 your second favourite animal?"), frame.form<frmAn>().txtan2);
+    ask(lblanrea2, question(1), frame.form<frmAn>().txtan2);
 }
 
 void frmanrea::askThird()
 {
-    //: %1 is the third favourite animal, exactly as the user typed it: any
-    //: word, of any gender, or nothing at all. Put no article before it.
-    ask(lblanrea3, tr("Why is the %1 your third favourite animal?"), frame.form<frmAn>().txtan3);
+    ask(lblanrea3, question(2), frame.form<frmAn>().txtan3);
 }
 
 void frmanrea::Form_Load()

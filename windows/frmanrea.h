@@ -12,6 +12,9 @@ class frmanrea : public Form
 public:
     explicit frmanrea(Frame &frame);
 
+    // What the window will show, to be prepared before it is built.
+    static QList<TextToPrepare> textsToPrepare();
+
     void Form_Load() override;
     void Form_Activate() override;
     void txtanrea1_Change();
