@@ -27,8 +27,9 @@ idle_seconds=${BENCH_IDLE_SECONDS:-30}
 count_rounds=${BENCH_COUNT_ROUNDS:-5}
 step_count_rounds=${BENCH_STEP_COUNT_ROUNDS:-1}
 
-"$repo/build.sh" packages g++ make cmake qt6-base-dev fonts-ebgaramond libx11-dev \
-    libxdamage-dev libxtst-dev xvfb x11-utils openbox dbus-daemon xdotool valgrind python3 gnuplot-nox
+"$repo/build.sh" packages g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-ebgaramond \
+    libx11-dev libxdamage-dev libxtst-dev xvfb x11-utils openbox dbus-daemon xdotool valgrind python3 \
+    gnuplot-nox
 
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMINDPRINT_BENCH=ON -DBUILD_TESTING=OFF
 cmake --build "$build" --parallel "$(nproc)" \
