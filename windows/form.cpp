@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QWindow>
 
@@ -200,6 +202,17 @@ void Form::hideEvent(QHideEvent *event)
         emit hidden();
 }
 
+ApplicationFontLent::ApplicationFontLent(const QWidget *to)
+    : m_application(QGuiApplication::font())
+{
+    QGuiApplication::setFont(to->font());
+}
+
+ApplicationFontLent::~ApplicationFontLent()
+{
+    QGuiApplication::setFont(m_application);
+}
+
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
@@ -304,6 +317,21 @@ void fitOneLine(QLabel *label, int designHeight)
     label->resize(label->width(), std::max(designHeight, qCeil(line.height())));
 }
 
+void fitWrapped(QLabel *label)
+{
+    // Laid out as the label lays out its own document.
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setTextWidth(label->width());
+    document.setPlainText(label->text());
+    label->resize(label->width(), qCeil(document.size().height()));
+}
+
 QString isolated(const QString &answer)
 {
     const QChar firstStrongIsolate(0x2068), popDirectionalIsolate(0x2069);
@@ -395,7 +423,11 @@ protected:
 
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *box = new LineEdit(parent);
+    LineEdit *box;
+    {
+        const ApplicationFontLent lent(parent);
+        box = new LineEdit(parent);
+    }
     paintBox(box, name, geometry);
     box->setAlignment(Qt::AlignCenter);
     return box;
@@ -443,10 +475,15 @@ public:
 
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *box = new QPlainTextEdit(parent);
+    QPlainTextEdit *box;
+    {
+        const ApplicationFontLent lent(parent);
+        box = new QPlainTextEdit(parent);
+    }
     auto *document = new QTextDocument(box);
-    document->setDocumentLayout(new ParagraphLayout(document));
+    // Its face first: the layout lays the empty document out at once.
     document->setDefaultFont(box->font());
+    document->setDocumentLayout(new ParagraphLayout(document));
     box->setDocument(document);
     paintBox(box, name, geometry);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -94,6 +94,23 @@ inline QSize twips(int width, int height)
     return {twips(width), twips(height)};
 }
 
+// Qt's line edits, text boxes and selectable labels each make a text control
+// that lays its first, empty, text out in the application's font at once,
+// before it takes its widget's. While one of these lives, that font is the
+// widget's, and no face that Mindprint never shows is set up. Only what a
+// plain QFont() is changes: no widget is told of it.
+class ApplicationFontLent
+{
+public:
+    explicit ApplicationFontLent(const QWidget *to);
+    ~ApplicationFontLent();
+    ApplicationFontLent(const ApplicationFontLent &) = delete;
+    ApplicationFontLent &operator=(const ApplicationFontLent &) = delete;
+
+private:
+    const QFont m_application;
+};
+
 // Garamond where there is one, else EB Garamond, else any serif face.
 QFont garamond(qreal points, bool bold = false, bool italic = false);
 
@@ -121,6 +138,11 @@ void setLabelText(QLabel *label, const QString &text);
 // never lower than its design height: letters that Garamond lacks come from
 // a fallback face, whose line is taller.
 void fitOneLine(QLabel *label, int designHeight);
+// Keeps a word-wrapped label's width and makes it as high as its text, as
+// QLabel::heightForWidth() would, for a label whose text can be selected:
+// that one lays its text out as a document, and asked for its height, lays
+// it out again twice, with the first paint still to lay it out afresh.
+void fitWrapped(QLabel *label);
 // What the user typed, as it goes into one of Mindprint's sentences: each
 // line is set apart with Unicode's first-strong isolates, so that text in a
 // right-to-left script keeps its own punctuation and leaves the sentence's

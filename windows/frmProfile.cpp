@@ -80,9 +80,13 @@ void frmProfile::Form_Activate()
     const QString profile = first + lf + isolated(reasons.txtanrea1->toPlainText()) + lf + lf + lf
             + second + lf + isolated(reasons.txtanrea2->toPlainText()) + lf + lf + lf + third + lf
             + isolated(reasons.txtanrea3->toPlainText());
-    lblprofile->setText(profile);
+    {
+        // Its text control is made with its first text.
+        const ApplicationFontLent lent(lblprofile);
+        lblprofile->setText(profile);
+    }
     // Keep the width and grow downwards; whatever runs past the window is cut.
-    lblprofile->resize(lblprofile->width(), lblprofile->heightForWidth(lblprofile->width()));
+    fitWrapped(lblprofile);
     // The keys that select and copy it, and a screen reader's caret, start there.
     lblprofile->setFocus();
 }

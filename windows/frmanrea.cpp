@@ -97,10 +97,13 @@ QList<TextToPrepare> frmanrea::textsToPrepare()
     const QFont questionFont = garamond(12, true);
     const QSize label = twips(6100, 270);
     const int flags = int(questionAlignment);
-    // The questions, the animals' names in them, and the reasons in the boxes.
-    return {{questionFont, label, flags, question(0).arg(QString())},
-            {questionFont, label, flags, question(1).arg(QString())},
-            {questionFont, label, flags, question(2).arg(QString())},
+    // The questions, with the marks that set each name apart (letters that
+    // the face lacks send Qt through its fallback faces), the animals' names
+    // in them, and the reasons in the boxes.
+    const QString name = isolated(QString());
+    return {{questionFont, label, flags, question(0).arg(name)},
+            {questionFont, label, flags, question(1).arg(name)},
+            {questionFont, label, flags, question(2).arg(name)},
             {questionFont, label, flags, {}},
             {garamond(windowPoints), twips(6200, 1000), Qt::AlignLeft | Qt::AlignTop, {}}};
 }
