@@ -253,9 +253,9 @@ QFont garamond(qreal points, bool bold, bool italic)
 void prepareText(const TextToPrepare &text)
 {
     // Drawn where the control will draw it, so that each letter falls on the
-    // same fraction of a pixel. Letters typed or named fall anywhere: they
-    // are drawn once, though Qt keeps a letter for each quarter of a pixel
-    // it starts on.
+    // same fraction of a pixel. Letters typed or named fall anywhere, and Qt
+    // keeps a letter for each quarter of a pixel it starts on: they are drawn
+    // once, or at every quarter where the memory is worth it.
     const QString letters = text.text.isEmpty()
             ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                              "0123456789 .,:;'?!-()äöüßéèêàçñ")
@@ -269,6 +269,11 @@ void prepareText(const TextToPrepare &text)
     QImage scratch(size, QImage::Format_RGB32);
     QPainter painter(&scratch);
     painter.setFont(text.font);
+    if (text.atEveryQuarter) {
+        for (qreal quarter : {0.0, 0.25, 0.5, 0.75})
+            painter.drawText(QPointF(quarter, metrics.ascent()), letters);
+        return;
+    }
     painter.drawText(scratch.rect(), text.text.isEmpty() ? 0 : text.flags, letters);
 }
 

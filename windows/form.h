@@ -115,12 +115,14 @@ private:
 QFont garamond(qreal points, bool bold = false, bool italic = false);
 
 // A text that a window will show, in its face, in a control of that size and
-// with its flags; without text, the letters a user may type or name there.
+// with its flags; without text, the letters a user may type or name there,
+// at every quarter of a pixel where they may start anywhere in a sentence.
 struct TextToPrepare {
     QFont font;
     QSize size;
     int flags;
     QString text;
+    bool atEveryQuarter = false;
 };
 // Lays the text out and draws it where nobody sees it, so that a window
 // built later finds the face loaded and the letters drawn.

@@ -51,10 +51,11 @@ frmProfile::frmProfile(Frame &frame)
 
 QList<TextToPrepare> frmProfile::textsToPrepare()
 {
-    // The profile's sentences move with the animals' names in them: their
-    // letters are prepared, not their places.
+    // The profile's sentences move with the animals' names and the reasons
+    // in them: their letters are prepared wherever they may fall, not their
+    // places.
     return {{garamond(15.75, true, true), twips(6135, 750), int(centred) | Qt::TextWordWrap, title()},
-            {garamond(12, true), twips(8310, 1000), int(centred), {}}};
+            {garamond(12, true), twips(8310, 1000), int(centred), {}, true}};
 }
 
 void frmProfile::Form_Activate()

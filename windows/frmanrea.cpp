@@ -104,7 +104,7 @@ QList<TextToPrepare> frmanrea::textsToPrepare()
     return {{questionFont, label, flags, question(0).arg(name)},
             {questionFont, label, flags, question(1).arg(name)},
             {questionFont, label, flags, question(2).arg(name)},
-            {questionFont, label, flags, {}},
+            {questionFont, label, flags, {}, true},
             {garamond(windowPoints), twips(6200, 1000), Qt::AlignLeft | Qt::AlignTop, {}}};
 }
 

@@ -243,6 +243,8 @@ public:
         text = label(this, QString(), tw(630, 1365, 8310, 270));
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignHCenter);
+        // Selectable, as Mindprint's profile is.
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         picture(this, "stop", tw(4335, 6180, 720, 840));
         centre(this);
     }
