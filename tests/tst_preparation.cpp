@@ -8,18 +8,18 @@
 #include "testkit.h"
 
 #include <QLoggingCategory>
+#include <QTextLayout>
 
 namespace {
 
-// Counts the faces Qt looks for while it lives: each search is a face that
-// was not loaded yet. The application's own font, which a line edit lays its
-// first empty text out in, is left to its first use: preparing it too would
-// cost more memory than it saves time.
+// Counts the searches Qt makes for faces of a family while it lives: each
+// search is a face that was not loaded yet.
 class FaceSearches
 {
 public:
-    FaceSearches()
+    explicit FaceSearches(const QString &family = garamond(12).families().constFirst())
     {
+        s_family = family;
         s_searches = {};
         QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
         s_previous = qInstallMessageHandler(&FaceSearches::note);
@@ -41,10 +41,11 @@ private:
             return;
         }
         if (message.startsWith(QLatin1String("QFontDatabasePrivate::match"))
-            && message.contains(garamond(12).families().constFirst()))
+            && message.contains(QLatin1String("family: ") + s_family))
             s_searches << message.simplified();
     }
 
+    static inline QString s_family;
     static inline QStringList s_searches;
     static inline QtMessageHandler s_previous = nullptr;
 };
@@ -65,9 +66,38 @@ private slots:
     void cleanup() { QCOMPARE(dialogs::unexpected(), 0); }
 
     void laterWindowsLoadNoFaceWhenTheyAppear();
+    void theApplicationsFontIsNeverSetUp();
     void preparationBuildsNoWindow();
     void aUserWhoBeginsAtOnceIsNotHeldUp();
 };
+
+void Preparation::theApplicationsFontIsNeverSetUp()
+{
+    // Mindprint shows nothing in the desktop's font, but Qt's line edits,
+    // text boxes and selectable labels would lay their first, empty, text out
+    // in it while they are made: a face searched for, with its fallbacks, in
+    // the steps of the walk.
+    FaceSearches desktop(QGuiApplication::font().families().constFirst());
+    Run run;
+    QVERIFY(openAbout(run, [](frmabout &about) { Run::click(about.imgdoneabout); }));
+    run.reachReasons(QStringLiteral("Owl"), QStringLiteral("cat"), QStringLiteral("Wombat"));
+    QTest::keyClicks(run.reasons().txtanrea1, QStringLiteral("Wise."));
+    Run::click(run.reasons().imgback1);
+    Run::click(run.animals().imgnext2);
+    run.reachProfile(QStringLiteral("Wise."), QStringLiteral("Quiet."), QStringLiteral("Digs."));
+    QCOMPARE(run.shown(), QStringList{QStringLiteral("frmProfile")});
+    run.profile().grab();
+    waitForPreparation(run, 3);
+    QVERIFY2(desktop.searches().isEmpty(), qPrintable(desktop.searches().join(QLatin1Char('\n'))));
+
+    // The first text in that font sets it up, and its searches are seen:
+    // none was made before, by this walk or by an earlier one.
+    QTextLayout first(QStringLiteral("x"), QFont());
+    first.beginLayout();
+    first.createLine();
+    first.endLayout();
+    QVERIFY2(!desktop.searches().isEmpty(), "the application's font was set up before");
+}
 
 void Preparation::laterWindowsLoadNoFaceWhenTheyAppear()
 {

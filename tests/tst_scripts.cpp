@@ -185,6 +185,8 @@ void Scripts::theProfileKeepsEveryAnswersPunctuation()
                                       "are:  \nwise"));
 
     QLabel *label = profile.lblprofile;
+    // As high as its text, whose Greek and Arabic come from taller faces.
+    QCOMPARE(label->height(), label->heightForWidth(label->width()));
     const Drawn drawn(label);
     const QString text = label->text();
     // The name's "!" at its left, the sentence's comma after both.

@@ -43,6 +43,7 @@ private slots:
     void aLateActivationKeepsTheAnimalsSelected();
     void returningFromAnotherProgramRunsNoActivation();
     void profileReadsTheAnswersBack();
+    void profileKeepsItsWidthAndGrowsDownwards_data();
     void profileKeepsItsWidthAndGrowsDownwards();
 };
 
@@ -472,19 +473,44 @@ void WalkThrough::profileReadsTheAnswersBack()
     QCOMPARE(profile.lblprofile->textFormat(), Qt::PlainText);
 }
 
+void WalkThrough::profileKeepsItsWidthAndGrowsDownwards_data()
+{
+    QTest::addColumn<QString>("animal");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("pastTheWindow");
+    QTest::newRow("short") << "cat" << "soft" << false;
+    QTest::newRow("many lines") << "cat" << "soft\nand\nwarm\n\n\nand mine" << false;
+    QTest::newRow("one word wider than the profile")
+            << "cat" << QString("purr").repeated(60) << false;
+    QTest::newRow("taller than the window")
+            << "cat" << QString("because it is graceful and quiet ").repeated(60) << true;
+}
+
 void WalkThrough::profileKeepsItsWidthAndGrowsDownwards()
 {
+    QFETCH(QString, animal);
+    QFETCH(QString, reason);
+    QFETCH(bool, pastTheWindow);
     Run run;
-    run.reachReasons("cat", "dog", "owl");
-    const QString longReason = QString("because it is graceful and quiet ").repeated(60);
-    run.reachProfile("short", "short", longReason);
+    run.reachReasons("owl", "dog", animal);
+    QTest::keyClicks(run.reasons().txtanrea1, "short");
+    QTest::keyClicks(run.reasons().txtanrea2, "short");
+    const QStringList lines = reason.split('\n');
+    for (const QString &line : lines) {
+        if (&line != &lines.first())
+            QTest::keyClick(run.reasons().txtanrea3, Qt::Key_Return);
+        QTest::keyClicks(run.reasons().txtanrea3, line);
+    }
+    QCOMPARE(run.reasons().txtanrea3->toPlainText(), reason);
+    Run::click(run.reasons().imgnext3);
     frmProfile &profile = run.profile();
     QLabel *label = profile.lblprofile;
     QCOMPARE(label->x(), 42);
     QCOMPARE(label->width(), 554);
-    // Wrapped within its width, taller than the window, and cut at its edge.
-    QVERIFY(label->height() > profile.height());
+    // Wrapped within its width, exactly as high as its text; what runs past
+    // the window is cut at its edge.
     QCOMPARE(label->height(), label->heightForWidth(554));
+    QCOMPARE(label->height() > profile.height(), pastTheWindow);
     QCOMPARE(profile.size(), QSize(642, 481));
     QVERIFY(profile.imgstop->isVisible());
 }
