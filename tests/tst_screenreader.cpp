@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDeadlineTimer>
+#include <QWindow>
 
 namespace {
 
@@ -16,6 +17,8 @@ struct Told {
     QString name; // the object's
     QString description;
     QAccessible::Id id;
+    QAccessible::Role role;
+    QString spoken; // the name assistive technology reads
 };
 
 QList<Told> &told()
@@ -30,7 +33,9 @@ void record(QAccessibleEvent *event)
     QAccessibleInterface *node = event->accessibleInterface();
     told() << Told{event->type(), object ? object->objectName() : QString(),
                    node ? node->text(QAccessible::Description) : QString(),
-                   node ? QAccessible::uniqueId(node) : 0};
+                   node ? QAccessible::uniqueId(node) : 0,
+                   node ? node->role() : QAccessible::NoRole,
+                   node ? node->text(QAccessible::Name) : QString()};
 }
 
 QStringList toldOf(const QString &name, const QList<QAccessible::Event> &types)
@@ -62,6 +67,30 @@ void typeInto(QWidget *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
+// The notifications shown, by what a screen reader reads out.
+QStringList notified()
+{
+    QStringList news;
+    for (const Told &event : told())
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+            news << event.spoken;
+    return news;
+}
+
+QString textOf(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+}
+
+QString selectionOf(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->selectedText();
+    return qobject_cast<QPlainTextEdit *>(box)->textCursor().selectedText();
+}
+
 } // namespace
 
 using Reach = std::function<QWidget *(Run &)>;
@@ -83,6 +112,7 @@ private slots:
     void aSignThatAppearsIsToldOf_data();
     void aSignThatAppearsIsToldOf();
     void tabNamesTheBoxBeforeItsSelection();
+    void onlyTheBoxWithTheFocusTellsOfItsSelection_data();
     void onlyTheBoxWithTheFocusTellsOfItsSelection();
     void theWelcomeWindowTakesTheFocusBackFromAbout();
 };
@@ -134,6 +164,18 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(QAccessible::uniqueId(shown) != hidden);
     QVERIFY(!shown->state().invisible);
+    // A screen reader reads the news out as it comes: a notification, in a
+    // window of its own that never reaches the screen.
+    QCOMPARE(notified(), QStringList{news});
+    const auto shownNews = std::find_if(told().cbegin(), told().cend(), [](const Told &event) {
+        return event.role == QAccessible::Notification;
+    });
+    QAccessibleInterface *notification = QAccessible::accessibleInterface(shownNews->id);
+    QVERIFY(notification);
+    QCOMPARE(notification->parent()->role(), QAccessible::Application);
+    auto *newsWindow = qobject_cast<QWidget *>(notification->object());
+    QVERIFY(newsWindow && newsWindow->isWindow());
+    QVERIFY(!newsWindow->windowHandle() || !newsWindow->windowHandle()->isVisible());
     const int gone = indexOf(sign, QAccessible::ObjectDestroyed);
     const int created = indexOf(sign, QAccessible::ObjectCreated);
     QVERIFY(gone >= 0);
@@ -144,6 +186,7 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     told().clear();
     QTest::keyClicks(box, "x");
     QVERIFY(toldOf(box->objectName(), {QAccessible::DescriptionChanged}).isEmpty());
+    QCOMPARE(notified(), QStringList());
     QCOMPARE(indexOf(sign, QAccessible::ObjectCreated), -1);
 }
 
@@ -170,32 +213,71 @@ void ScreenReader::tabNamesTheBoxBeforeItsSelection()
     }
 }
 
+using Boxes = std::function<QList<QWidget *>(Run &)>;
+Q_DECLARE_METATYPE(Boxes)
+
+void ScreenReader::onlyTheBoxWithTheFocusTellsOfItsSelection_data()
+{
+    // Each row walks to a window whose boxes are all selected as it comes
+    // back, and gives them, the one with the focus first.
+    QTest::addColumn<Reach>("reach");
+    QTest::addColumn<Boxes>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("animals, back from the reasons") << Reach([](Run &run) -> QWidget * {
+        run.reachReasons("cat", "dog", "owl");
+        if (!active(&run.reasons()))
+            return nullptr;
+        typeInto(run.reasons().txtanrea1, "sleek");
+        told().clear();
+        Run::click(run.reasons().imgback1);
+        return active(&run.animals()) ? &run.animals() : nullptr;
+    }) << Boxes([](Run &run) -> QList<QWidget *> {
+        return {run.animals().txtan1, run.animals().txtan2, run.animals().txtan3};
+    }) << QStringList{"cat", "dog", "owl"};
+    QTest::newRow("reasons, on again from the animals") << Reach([](Run &run) -> QWidget * {
+        run.reachReasons("cat", "dog", "owl");
+        if (!active(&run.reasons()))
+            return nullptr;
+        typeInto(run.reasons().txtanrea1, "sleek");
+        typeInto(run.reasons().txtanrea2, "loyal");
+        typeInto(run.reasons().txtanrea3, "wise");
+        Run::click(run.reasons().imgback1);
+        if (!active(&run.animals()))
+            return nullptr;
+        told().clear();
+        Run::click(run.animals().imgnext2);
+        return active(&run.reasons()) ? &run.reasons() : nullptr;
+    }) << Boxes([](Run &run) -> QList<QWidget *> {
+        return {run.reasons().txtanrea1, run.reasons().txtanrea2, run.reasons().txtanrea3};
+    }) << QStringList{"sleek", "loyal", "wise"};
+}
+
 void ScreenReader::onlyTheBoxWithTheFocusTellsOfItsSelection()
 {
+    QFETCH(Reach, reach);
+    QFETCH(Boxes, boxes);
+    QFETCH(QStringList, texts);
     Run run;
-    run.reachReasons("cat", "dog", "owl");
-    QVERIFY(active(&run.reasons()));
-    typeInto(run.reasons().txtanrea1, "sleek");
-    told().clear();
-
-    Run::click(run.reasons().imgback1);
-    QVERIFY(active(&run.animals()));
+    QVERIFY2(reach(run), "a window did not become active");
+    const QList<QWidget *> box = boxes(run);
     // The design's selection is there, in every box...
-    QCOMPARE(run.animals().txtan1->selectedText(), "cat");
-    QCOMPARE(run.animals().txtan2->selectedText(), "dog");
-    QCOMPARE(run.animals().txtan3->selectedText(), "owl");
+    for (int i = 0; i < box.size(); ++i)
+        QCOMPARE(selectionOf(box[i]), texts[i]);
     // ...but only the box with the focus tells of it.
     const QList<QAccessible::Event> selection{QAccessible::TextSelectionChanged,
                                               QAccessible::TextCaretMoved};
-    QCOMPARE(toldOf("txtan2", selection), QStringList());
-    QCOMPARE(toldOf("txtan3", selection), QStringList());
+    for (int i = 1; i < box.size(); ++i)
+        QCOMPARE(toldOf(box[i]->objectName(), selection), QStringList());
 
-    // Typing over the selection in a box reached by Tab still replaces it.
-    QTRY_VERIFY(run.animals().txtan1->hasFocus());
-    QTest::keyClick(run.animals().txtan1, Qt::Key_Tab);
-    QTRY_COMPARE(run.animals().txtan2->selectedText(), "dog");
-    QTest::keyClicks(run.animals().txtan2, "yak");
-    QCOMPARE(run.animals().txtan2->text(), "yak");
+    // Typing over the selection in a box reached by Tab still replaces it,
+    // and the box shows what was typed.
+    QTRY_VERIFY(box[0]->hasFocus());
+    QTest::keyClick(box[0], Qt::Key_Tab);
+    QTRY_VERIFY(box[1]->hasFocus());
+    QTRY_COMPARE(selectionOf(box[1]), texts[1]);
+    QTest::keyClicks(box[1], "yak");
+    QCOMPARE(textOf(box[1]), "yak");
+    QCOMPARE(selectionOf(box[2]), texts[2]);
 }
 
 void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout()

@@ -23,11 +23,19 @@
 namespace {
 // Assistive technology sees each of Mindprint's windows as a dialog: a
 // screen reader reads a dialog's texts and description when it appears,
-// where of a frame it says only the title.
+// where of a frame it says only the title. A window's news is a
+// notification, which a screen reader reads out as it shows.
+const char *const newsName = "news";
+
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("Form") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("Form"))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(newsName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 } // namespace
@@ -59,6 +67,20 @@ void Form::announce(const QString &news)
 {
     if (QWidget *focus = focusWidget())
         focus->setAccessibleDescription(news);
+    if (!QAccessible::isActive())
+        return;
+    // A window of its own that never reaches the screen: a screen reader
+    // reads a notification with the windows round it, and this one has none
+    // to repeat.
+    if (!m_news) {
+        m_news = std::make_unique<QWidget>(nullptr, Qt::Tool);
+        m_news->setObjectName(QLatin1String(newsName));
+        m_news->setAttribute(Qt::WA_DontShowOnScreen);
+        m_news->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    m_news->setAccessibleName(news);
+    m_news->hide();
+    m_news->show();
 }
 
 void Form::setBackColor(const QColor &color)
@@ -411,9 +433,25 @@ void selectWhole(QLineEdit *box)
 
 void selectWhole(QPlainTextEdit *box)
 {
-    // Qt's text edit tells assistive technology of every selection from
-    // inside its editing control, with no way to keep it quiet.
-    box->selectAll();
+    // Qt's text edit tells assistive technology of each selection from its
+    // editing control, on behalf of the control's parent. Set apart from the
+    // box, a box without the focus selects quietly; it is redrawn after.
+    QObject *control = nullptr;
+    if (!box->hasFocus())
+        for (QObject *child : box->children())
+            if (child->inherits("QWidgetTextControl"))
+                control = child;
+    if (!control) {
+        box->selectAll();
+        return;
+    }
+    control->setParent(nullptr);
+    {
+        const QSignalBlocker quiet(control);
+        box->selectAll();
+    }
+    control->setParent(box);
+    box->viewport()->update();
 }
 
 namespace {
