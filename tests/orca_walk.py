@@ -306,6 +306,7 @@ def walk(session, mindprint):
     s.press("alt", "Left")
     hear("the animals window again", r"Favourite Animals", since)
     hear("the first box again", r"PLEASE ENTER YOUR 3 FAVOURITE ANIMALS", since)
+    hear("its animal, to the last letter", r"\bcat selected", since)
     noise = [u for u in s.heard_since(since) if re.search(r"\b(dog|owl)\b", u)]
     check(not noise, f"the selection of boxes without the focus is read: {noise}")
     since = s.mark()

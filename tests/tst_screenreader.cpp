@@ -112,6 +112,8 @@ private slots:
     void aSignThatAppearsIsToldOf_data();
     void aSignThatAppearsIsToldOf();
     void tabNamesTheBoxBeforeItsSelection();
+    void aBoxIsReadToItsLastLetter_data();
+    void aBoxIsReadToItsLastLetter();
     void onlyTheBoxWithTheFocusTellsOfItsSelection_data();
     void onlyTheBoxWithTheFocusTellsOfItsSelection();
     void theWelcomeWindowTakesTheFocusBackFromAbout();
@@ -210,6 +212,62 @@ void ScreenReader::tabNamesTheBoxBeforeItsSelection()
     for (QAccessible::Event type : {QAccessible::TextSelectionChanged, QAccessible::TextCaretMoved}) {
         const int selection = indexOf("txtan2", type);
         QVERIFY2(selection < 0 || selection > focus, qPrintable(QString::number(type, 16)));
+    }
+}
+
+void ScreenReader::aBoxIsReadToItsLastLetter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one letter") << "a";
+    QTest::newRow("a word") << "cat";
+    QTest::newRow("words") << "snow leopard";
+    QTest::newRow("accents") << "mésange";
+}
+
+void ScreenReader::aBoxIsReadToItsLastLetter()
+{
+    QFETCH(QString, typed);
+    Run run;
+    Run::click(run.welcome().imgnext1);
+    QVERIFY(active(&run.animals()));
+    QLineEdit *box = run.animals().txtan1;
+    box->setFocus();
+    box->insert(typed); // as typed, accents too
+    selectWhole(box);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(node->role(), QAccessible::EditableText);
+    QCOMPARE(node->text(QAccessible::Value), typed);
+    QVERIFY(node->state().editable && node->state().focused);
+    QAccessibleTextInterface *text = node->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), typed.size());
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), typed);
+
+    // A screen reader reads a box run by run of its attributes: each letter
+    // lies in its run, and the runs, joined, are the whole text.
+    int covered = 0;
+    for (int offset = 0; offset < typed.size(); ++offset) {
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QString::number(offset)));
+        covered = std::max(covered, end);
+    }
+    QCOMPARE(covered, typed.size());
+
+    // Each letter is placed where Qt draws it, left to right inside the box:
+    // a point within a letter's first quarter is that letter's place.
+    const QRect inside(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int left = inside.left();
+    for (int offset = 0; offset < typed.size(); ++offset) {
+        const QRect letter = text->characterRect(offset);
+        QVERIFY2(inside.contains(letter), qPrintable(QString::number(offset)));
+        QVERIFY(letter.left() >= left);
+        left = letter.left();
+        if (letter.width() >= 4)
+            QCOMPARE(text->offsetAtPoint(QPoint(letter.left() + letter.width() / 4,
+                                                letter.center().y())),
+                     offset);
     }
 }
 

@@ -27,6 +27,8 @@ namespace {
 // notification, which a screen reader reads out as it shows.
 const char *const newsName = "news";
 
+QAccessibleInterface *accessibleLineEdit(QWidget *box);
+
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
@@ -36,6 +38,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(newsName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("LineEdit"))
+        return accessibleLineEdit(widget);
     return nullptr;
 }
 } // namespace
@@ -355,8 +359,12 @@ namespace {
 // selected the animals for retyping.
 class LineEdit : public QLineEdit
 {
+    Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+
+    // Where Qt draws the caret, for assistive technology to place each letter.
+    QRect caretRect() const { return cursorRect(); }
 
     // Selects without telling assistive technology, unless the box has the
     // focus: Qt's line edit tells of each selection through its editing
@@ -413,6 +421,113 @@ protected:
             select(anchor, cursor - anchor);
     }
 };
+
+// A line edit as assistive technology sees it: Qt's own tells a screen
+// reader that the text's attributes end at each letter, and a screen
+// reader that reads the box run by run then drops its last letter.
+class AccessibleLineEdit : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessibleLineEdit(LineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? box()->text() : QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString &text) override
+    {
+        if (kind == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    QString text(int start, int end) const override
+    {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString text = box()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // Letters lie where Qt draws the caret, moved by the text between.
+        const QFontMetrics metrics(box()->font());
+        const int caret = box()->cursorPosition();
+        const int x = box()->caretRect().center().x()
+                + metrics.horizontalAdvance(text.left(offset))
+                - metrics.horizontalAdvance(text.left(caret));
+        const QRect letter(x, box()->caretRect().top(),
+                           metrics.horizontalAdvance(text.mid(offset, 1)),
+                           box()->caretRect().height());
+        return QRect(box()->mapToGlobal(letter.topLeft()), letter.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint at = box()->mapFromGlobal(point);
+        return box()->rect().contains(at) ? box()->cursorPositionAt(at) : -1;
+    }
+    void scrollToSubstring(int, int end) override { box()->setCursorPosition(end); }
+
+    // The text has no attributes of its own: one run, the whole text.
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    LineEdit *box() const { return static_cast<LineEdit *>(widget()); }
+};
+
+QAccessibleInterface *accessibleLineEdit(QWidget *box)
+{
+    return new AccessibleLineEdit(static_cast<LineEdit *>(box));
+}
 } // namespace
 
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry)
@@ -496,3 +611,5 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &g
     box->setAutoFillBackground(true);
     return box;
 }
+
+#include "form.moc"
