@@ -114,6 +114,7 @@ private slots:
     void tabNamesTheBoxBeforeItsSelection();
     void aBoxIsReadToItsLastLetter_data();
     void aBoxIsReadToItsLastLetter();
+    void assistiveTechnologyTypesAsTheUserDoes();
     void onlyTheBoxWithTheFocusTellsOfItsSelection_data();
     void onlyTheBoxWithTheFocusTellsOfItsSelection();
     void theWelcomeWindowTakesTheFocusBackFromAbout();
@@ -269,6 +270,30 @@ void ScreenReader::aBoxIsReadToItsLastLetter()
                                                 letter.center().y())),
                      offset);
     }
+}
+
+void ScreenReader::assistiveTechnologyTypesAsTheUserDoes()
+{
+    // Voice typing and braille keyboards write through the screen reader:
+    // the boxes answer as they answer keys, and the walk sign appears.
+    Run run;
+    Run::click(run.welcome().imgnext1);
+    QVERIFY(active(&run.animals()));
+    const auto edit = [](QLineEdit *box) {
+        return QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+    };
+    QVERIFY(edit(run.animals().txtan1));
+    edit(run.animals().txtan1)->insertText(0, "cat");
+    QVERIFY(run.animals().txtan2->isVisible());
+    edit(run.animals().txtan2)->insertText(0, "dgo");
+    edit(run.animals().txtan2)->replaceText(1, 3, "og");
+    QVERIFY(run.animals().txtan3->isVisible());
+    edit(run.animals().txtan3)->insertText(0, "owls");
+    edit(run.animals().txtan3)->deleteText(3, 4);
+    QCOMPARE(run.animals().txtan1->text(), "cat");
+    QCOMPARE(run.animals().txtan2->text(), "dog");
+    QCOMPARE(run.animals().txtan3->text(), "owl");
+    QVERIFY(run.animals().imgnext2->isVisible());
 }
 
 using Boxes = std::function<QList<QWidget *>(Run &)>;

@@ -425,7 +425,9 @@ protected:
 // A line edit as assistive technology sees it: Qt's own tells a screen
 // reader that the text's attributes end at each letter, and a screen
 // reader that reads the box run by run then drops its last letter.
-class AccessibleLineEdit : public QAccessibleWidget, public QAccessibleTextInterface
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
 {
 public:
     explicit AccessibleLineEdit(LineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -434,6 +436,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -511,6 +515,19 @@ public:
         return box()->rect().contains(at) ? box()->cursorPositionAt(at) : -1;
     }
     void scrollToSubstring(int, int end) override { box()->setCursorPosition(end); }
+
+    // Assistive technology edits as the user does, so the box hears of it.
+    void insertText(int offset, const QString &text) override
+    {
+        box()->setCursorPosition(offset);
+        box()->insert(text);
+    }
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        box()->setSelection(start, end - start);
+        box()->insert(text);
+    }
 
     // The text has no attributes of its own: one run, the whole text.
     QString attributes(int, int *start, int *end) const override
