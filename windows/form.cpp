@@ -352,6 +352,16 @@ template <class Box> void paintBox(Box *box, const QString &name, const QRect &g
 } // namespace
 
 namespace {
+// Qt's boxes keep their text, and tell assistive technology of its selection,
+// in an editing control of their own.
+QObject *editingControl(const QWidget *box, const char *className)
+{
+    for (QObject *child : box->children())
+        if (child->inherits(className))
+            return child;
+    return nullptr;
+}
+
 // A line edit that keeps its selection while it does not have the focus, as
 // the multi-line boxes do. Qt's drops it on most ways of losing the focus and,
 // in the boxes without the focus, whenever the window is activated; a window
@@ -372,12 +382,8 @@ public:
     // focus needs.
     void select(int start, int length)
     {
-        QObject *control = nullptr;
-        if (!hasFocus())
-            for (QObject *child : children())
-                if (child->inherits("QWidgetLineControl"))
-                    control = child;
-        const QSignalBlocker quiet(control);
+        const QSignalBlocker quiet(hasFocus() ? nullptr
+                                              : editingControl(this, "QWidgetLineControl"));
         setSelection(start, length);
         update();
     }
@@ -568,11 +574,7 @@ void selectWhole(QPlainTextEdit *box)
     // Qt's text edit tells assistive technology of each selection from its
     // editing control, on behalf of the control's parent. Set apart from the
     // box, a box without the focus selects quietly; it is redrawn after.
-    QObject *control = nullptr;
-    if (!box->hasFocus())
-        for (QObject *child : box->children())
-            if (child->inherits("QWidgetTextControl"))
-                control = child;
+    QObject *control = box->hasFocus() ? nullptr : editingControl(box, "QWidgetTextControl");
     if (!control) {
         box->selectAll();
         return;
