@@ -259,7 +259,9 @@ def answer(s, title, keys, boxes, answers, sign):
     for i, (box, text) in enumerate(zip(boxes, answers)):
         if i:
             s.say_and_hear(f"box {i + 1} of {title}", ["Tab"], box)
+        since = s.mark()
         s.type(text)
+    s.hear(f"the walk sign of {title} as it appears", sign, since)
     s.say_and_hear(f"Where Am I, naming the walk sign of {title}", ["KP_Enter"], sign)
 
 
@@ -299,17 +301,20 @@ def walk(session, mindprint):
             r"Why is the owl your third favourite animal\?"], ["sleek", "loyal", "wise"],
            r"Next push button, Ctrl\+Enter walks on")
 
-    # Back to the animals and forward again: no selection read for other boxes.
+    # Back to the animals and on again: no selection read for other boxes.
     since = s.mark()
     s.press("alt", "Left")
     hear("the animals window again", r"Favourite Animals", since)
     hear("the first box again", r"PLEASE ENTER YOUR 3 FAVOURITE ANIMALS", since)
+    hear("its animal, to the last letter", r"\bcat selected", since)
     noise = [u for u in s.heard_since(since) if re.search(r"\b(dog|owl)\b", u)]
     check(not noise, f"the selection of boxes without the focus is read: {noise}")
     since = s.mark()
     s.press("Return")
     hear("the reasons window again", r"Why Are These Your Favourite Animals", since)
     hear("the first question again", r"Why is the cat your most favourite animal\?", since)
+    noise = [u for u in s.heard_since(since) if re.search(r"\b(loyal|wise)\b", u)]
+    check(not noise, f"the selection of boxes without the focus is read: {noise}")
 
     # The profile, read whole on arrival.
     since = s.mark()

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDeadlineTimer>
+#include <QWindow>
 
 namespace {
 
@@ -16,6 +17,8 @@ struct Told {
     QString name; // the object's
     QString description;
     QAccessible::Id id;
+    QAccessible::Role role;
+    QString spoken; // the name assistive technology reads
 };
 
 QList<Told> &told()
@@ -30,7 +33,9 @@ void record(QAccessibleEvent *event)
     QAccessibleInterface *node = event->accessibleInterface();
     told() << Told{event->type(), object ? object->objectName() : QString(),
                    node ? node->text(QAccessible::Description) : QString(),
-                   node ? QAccessible::uniqueId(node) : 0};
+                   node ? QAccessible::uniqueId(node) : 0,
+                   node ? node->role() : QAccessible::NoRole,
+                   node ? node->text(QAccessible::Name) : QString()};
 }
 
 QStringList toldOf(const QString &name, const QList<QAccessible::Event> &types)
@@ -62,6 +67,30 @@ void typeInto(QWidget *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
+// The notifications shown, by what a screen reader reads out.
+QStringList notified()
+{
+    QStringList news;
+    for (const Told &event : told())
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+            news << event.spoken;
+    return news;
+}
+
+QString textOf(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+}
+
+QString selectionOf(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->selectedText();
+    return qobject_cast<QPlainTextEdit *>(box)->textCursor().selectedText();
+}
+
 } // namespace
 
 using Reach = std::function<QWidget *(Run &)>;
@@ -83,6 +112,10 @@ private slots:
     void aSignThatAppearsIsToldOf_data();
     void aSignThatAppearsIsToldOf();
     void tabNamesTheBoxBeforeItsSelection();
+    void aBoxIsReadToItsLastLetter_data();
+    void aBoxIsReadToItsLastLetter();
+    void assistiveTechnologyTypesAsTheUserDoes();
+    void onlyTheBoxWithTheFocusTellsOfItsSelection_data();
     void onlyTheBoxWithTheFocusTellsOfItsSelection();
     void theWelcomeWindowTakesTheFocusBackFromAbout();
 };
@@ -134,6 +167,18 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(QAccessible::uniqueId(shown) != hidden);
     QVERIFY(!shown->state().invisible);
+    // A screen reader reads the news out as it comes: a notification, in a
+    // window of its own that never reaches the screen.
+    QCOMPARE(notified(), QStringList{news});
+    const auto shownNews = std::find_if(told().cbegin(), told().cend(), [](const Told &event) {
+        return event.role == QAccessible::Notification;
+    });
+    QAccessibleInterface *notification = QAccessible::accessibleInterface(shownNews->id);
+    QVERIFY(notification);
+    QCOMPARE(notification->parent()->role(), QAccessible::Application);
+    auto *newsWindow = qobject_cast<QWidget *>(notification->object());
+    QVERIFY(newsWindow && newsWindow->isWindow());
+    QVERIFY(!newsWindow->windowHandle() || !newsWindow->windowHandle()->isVisible());
     const int gone = indexOf(sign, QAccessible::ObjectDestroyed);
     const int created = indexOf(sign, QAccessible::ObjectCreated);
     QVERIFY(gone >= 0);
@@ -144,6 +189,7 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     told().clear();
     QTest::keyClicks(box, "x");
     QVERIFY(toldOf(box->objectName(), {QAccessible::DescriptionChanged}).isEmpty());
+    QCOMPARE(notified(), QStringList());
     QCOMPARE(indexOf(sign, QAccessible::ObjectCreated), -1);
 }
 
@@ -170,32 +216,151 @@ void ScreenReader::tabNamesTheBoxBeforeItsSelection()
     }
 }
 
+void ScreenReader::aBoxIsReadToItsLastLetter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one letter") << "a";
+    QTest::newRow("a word") << "cat";
+    QTest::newRow("words") << "snow leopard";
+    QTest::newRow("accents") << "mésange";
+}
+
+void ScreenReader::aBoxIsReadToItsLastLetter()
+{
+    QFETCH(QString, typed);
+    Run run;
+    Run::click(run.welcome().imgnext1);
+    QVERIFY(active(&run.animals()));
+    QLineEdit *box = run.animals().txtan1;
+    box->setFocus();
+    box->insert(typed); // as typed, accents too
+    selectWhole(box);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(node->role(), QAccessible::EditableText);
+    QCOMPARE(node->text(QAccessible::Value), typed);
+    QVERIFY(node->state().editable && node->state().focused);
+    QAccessibleTextInterface *text = node->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), typed.size());
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), typed);
+
+    // A screen reader reads a box run by run of its attributes: each letter
+    // lies in its run, and the runs, joined, are the whole text.
+    int covered = 0;
+    for (int offset = 0; offset < typed.size(); ++offset) {
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QString::number(offset)));
+        covered = std::max(covered, end);
+    }
+    QCOMPARE(covered, typed.size());
+
+    // Each letter is placed where Qt draws it, left to right inside the box:
+    // a point within a letter's first quarter is that letter's place.
+    const QRect inside(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int left = inside.left();
+    for (int offset = 0; offset < typed.size(); ++offset) {
+        const QRect letter = text->characterRect(offset);
+        QVERIFY2(inside.contains(letter), qPrintable(QString::number(offset)));
+        QVERIFY(letter.left() >= left);
+        left = letter.left();
+        if (letter.width() >= 4)
+            QCOMPARE(text->offsetAtPoint(QPoint(letter.left() + letter.width() / 4,
+                                                letter.center().y())),
+                     offset);
+    }
+}
+
+void ScreenReader::assistiveTechnologyTypesAsTheUserDoes()
+{
+    // Voice typing and braille keyboards write through the screen reader:
+    // the boxes answer as they answer keys, and the walk sign appears.
+    Run run;
+    Run::click(run.welcome().imgnext1);
+    QVERIFY(active(&run.animals()));
+    const auto edit = [](QLineEdit *box) {
+        return QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+    };
+    QVERIFY(edit(run.animals().txtan1));
+    edit(run.animals().txtan1)->insertText(0, "cat");
+    QVERIFY(run.animals().txtan2->isVisible());
+    edit(run.animals().txtan2)->insertText(0, "dgo");
+    edit(run.animals().txtan2)->replaceText(1, 3, "og");
+    QVERIFY(run.animals().txtan3->isVisible());
+    edit(run.animals().txtan3)->insertText(0, "owls");
+    edit(run.animals().txtan3)->deleteText(3, 4);
+    QCOMPARE(run.animals().txtan1->text(), "cat");
+    QCOMPARE(run.animals().txtan2->text(), "dog");
+    QCOMPARE(run.animals().txtan3->text(), "owl");
+    QVERIFY(run.animals().imgnext2->isVisible());
+}
+
+using Boxes = std::function<QList<QWidget *>(Run &)>;
+Q_DECLARE_METATYPE(Boxes)
+
+void ScreenReader::onlyTheBoxWithTheFocusTellsOfItsSelection_data()
+{
+    // Each row walks to a window whose boxes are all selected as it comes
+    // back, and gives them, the one with the focus first.
+    QTest::addColumn<Reach>("reach");
+    QTest::addColumn<Boxes>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("animals, back from the reasons") << Reach([](Run &run) -> QWidget * {
+        run.reachReasons("cat", "dog", "owl");
+        if (!active(&run.reasons()))
+            return nullptr;
+        typeInto(run.reasons().txtanrea1, "sleek");
+        told().clear();
+        Run::click(run.reasons().imgback1);
+        return active(&run.animals()) ? &run.animals() : nullptr;
+    }) << Boxes([](Run &run) -> QList<QWidget *> {
+        return {run.animals().txtan1, run.animals().txtan2, run.animals().txtan3};
+    }) << QStringList{"cat", "dog", "owl"};
+    QTest::newRow("reasons, on again from the animals") << Reach([](Run &run) -> QWidget * {
+        run.reachReasons("cat", "dog", "owl");
+        if (!active(&run.reasons()))
+            return nullptr;
+        typeInto(run.reasons().txtanrea1, "sleek");
+        typeInto(run.reasons().txtanrea2, "loyal");
+        typeInto(run.reasons().txtanrea3, "wise");
+        Run::click(run.reasons().imgback1);
+        if (!active(&run.animals()))
+            return nullptr;
+        told().clear();
+        Run::click(run.animals().imgnext2);
+        return active(&run.reasons()) ? &run.reasons() : nullptr;
+    }) << Boxes([](Run &run) -> QList<QWidget *> {
+        return {run.reasons().txtanrea1, run.reasons().txtanrea2, run.reasons().txtanrea3};
+    }) << QStringList{"sleek", "loyal", "wise"};
+}
+
 void ScreenReader::onlyTheBoxWithTheFocusTellsOfItsSelection()
 {
+    QFETCH(Reach, reach);
+    QFETCH(Boxes, boxes);
+    QFETCH(QStringList, texts);
     Run run;
-    run.reachReasons("cat", "dog", "owl");
-    QVERIFY(active(&run.reasons()));
-    typeInto(run.reasons().txtanrea1, "sleek");
-    told().clear();
-
-    Run::click(run.reasons().imgback1);
-    QVERIFY(active(&run.animals()));
+    QVERIFY2(reach(run), "a window did not become active");
+    const QList<QWidget *> box = boxes(run);
     // The design's selection is there, in every box...
-    QCOMPARE(run.animals().txtan1->selectedText(), "cat");
-    QCOMPARE(run.animals().txtan2->selectedText(), "dog");
-    QCOMPARE(run.animals().txtan3->selectedText(), "owl");
+    for (int i = 0; i < box.size(); ++i)
+        QCOMPARE(selectionOf(box[i]), texts[i]);
     // ...but only the box with the focus tells of it.
     const QList<QAccessible::Event> selection{QAccessible::TextSelectionChanged,
                                               QAccessible::TextCaretMoved};
-    QCOMPARE(toldOf("txtan2", selection), QStringList());
-    QCOMPARE(toldOf("txtan3", selection), QStringList());
+    for (int i = 1; i < box.size(); ++i)
+        QCOMPARE(toldOf(box[i]->objectName(), selection), QStringList());
 
-    // Typing over the selection in a box reached by Tab still replaces it.
-    QTRY_VERIFY(run.animals().txtan1->hasFocus());
-    QTest::keyClick(run.animals().txtan1, Qt::Key_Tab);
-    QTRY_COMPARE(run.animals().txtan2->selectedText(), "dog");
-    QTest::keyClicks(run.animals().txtan2, "yak");
-    QCOMPARE(run.animals().txtan2->text(), "yak");
+    // Typing over the selection in a box reached by Tab still replaces it,
+    // and the box shows what was typed.
+    QTRY_VERIFY(box[0]->hasFocus());
+    QTest::keyClick(box[0], Qt::Key_Tab);
+    QTRY_VERIFY(box[1]->hasFocus());
+    QTRY_COMPARE(selectionOf(box[1]), texts[1]);
+    QTest::keyClicks(box[1], "yak");
+    QCOMPARE(textOf(box[1]), "yak");
+    QCOMPARE(selectionOf(box[2]), texts[2]);
 }
 
 void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout()

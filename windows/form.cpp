@@ -25,11 +25,23 @@
 namespace {
 // Assistive technology sees each of Mindprint's windows as a dialog: a
 // screen reader reads a dialog's texts and description when it appears,
-// where of a frame it says only the title.
+// where of a frame it says only the title. A window's news is a
+// notification, which a screen reader reads out as it shows.
+const char *const newsName = "news";
+
+QAccessibleInterface *accessibleLineEdit(QWidget *box);
+
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("Form") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("Form"))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(newsName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("LineEdit"))
+        return accessibleLineEdit(widget);
     return nullptr;
 }
 } // namespace
@@ -61,6 +73,20 @@ void Form::announce(const QString &news)
 {
     if (QWidget *focus = focusWidget())
         focus->setAccessibleDescription(news);
+    if (!QAccessible::isActive())
+        return;
+    // A window of its own that never reaches the screen: a screen reader
+    // reads a notification with the windows round it, and this one has none
+    // to repeat.
+    if (!m_news) {
+        m_news = std::make_unique<QWidget>(nullptr, Qt::Tool);
+        m_news->setObjectName(QLatin1String(newsName));
+        m_news->setAttribute(Qt::WA_DontShowOnScreen);
+        m_news->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    m_news->setAccessibleName(news);
+    m_news->hide();
+    m_news->show();
 }
 
 void Form::setBackColor(const QColor &color)
@@ -363,6 +389,16 @@ template <class Box> void paintBox(Box *box, const QString &name, const QRect &g
 } // namespace
 
 namespace {
+// Qt's boxes keep their text, and tell assistive technology of its selection,
+// in an editing control of their own.
+QObject *editingControl(const QWidget *box, const char *className)
+{
+    for (QObject *child : box->children())
+        if (child->inherits(className))
+            return child;
+    return nullptr;
+}
+
 // A line edit that keeps its selection while it does not have the focus, as
 // the multi-line boxes do. Qt's drops it on most ways of losing the focus and,
 // in the boxes without the focus, whenever the window is activated; a window
@@ -370,8 +406,12 @@ namespace {
 // selected the animals for retyping.
 class LineEdit : public QLineEdit
 {
+    Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+
+    // Where Qt draws the caret, for assistive technology to place each letter.
+    QRect caretRect() const { return cursorRect(); }
 
     // Selects without telling assistive technology, unless the box has the
     // focus: Qt's line edit tells of each selection through its editing
@@ -379,12 +419,8 @@ public:
     // focus needs.
     void select(int start, int length)
     {
-        QObject *control = nullptr;
-        if (!hasFocus())
-            for (QObject *child : children())
-                if (child->inherits("QWidgetLineControl"))
-                    control = child;
-        const QSignalBlocker quiet(control);
+        const QSignalBlocker quiet(hasFocus() ? nullptr
+                                              : editingControl(this, "QWidgetLineControl"));
         setSelection(start, length);
         update();
     }
@@ -428,6 +464,130 @@ protected:
             select(anchor, cursor - anchor);
     }
 };
+
+// A line edit as assistive technology sees it: Qt's own tells a screen
+// reader that the text's attributes end at each letter, and a screen
+// reader that reads the box run by run then drops its last letter.
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
+{
+public:
+    explicit AccessibleLineEdit(LineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? box()->text() : QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString &text) override
+    {
+        if (kind == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    QString text(int start, int end) const override
+    {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString text = box()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // Letters lie where Qt draws the caret, moved by the text between.
+        const QFontMetrics metrics(box()->font());
+        const int caret = box()->cursorPosition();
+        const int x = box()->caretRect().center().x()
+                + metrics.horizontalAdvance(text.left(offset))
+                - metrics.horizontalAdvance(text.left(caret));
+        const QRect letter(x, box()->caretRect().top(),
+                           metrics.horizontalAdvance(text.mid(offset, 1)),
+                           box()->caretRect().height());
+        return QRect(box()->mapToGlobal(letter.topLeft()), letter.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint at = box()->mapFromGlobal(point);
+        return box()->rect().contains(at) ? box()->cursorPositionAt(at) : -1;
+    }
+    void scrollToSubstring(int, int end) override { box()->setCursorPosition(end); }
+
+    // Assistive technology edits as the user does, so the box hears of it.
+    void insertText(int offset, const QString &text) override
+    {
+        box()->setCursorPosition(offset);
+        box()->insert(text);
+    }
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        box()->setSelection(start, end - start);
+        box()->insert(text);
+    }
+
+    // The text has no attributes of its own: one run, the whole text.
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    LineEdit *box() const { return static_cast<LineEdit *>(widget()); }
+};
+
+QAccessibleInterface *accessibleLineEdit(QWidget *box)
+{
+    return new AccessibleLineEdit(static_cast<LineEdit *>(box));
+}
 } // namespace
 
 QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry)
@@ -452,9 +612,21 @@ void selectWhole(QLineEdit *box)
 
 void selectWhole(QPlainTextEdit *box)
 {
-    // Qt's text edit tells assistive technology of every selection from
-    // inside its editing control, with no way to keep it quiet.
-    box->selectAll();
+    // Qt's text edit tells assistive technology of each selection from its
+    // editing control, on behalf of the control's parent. Set apart from the
+    // box, a box without the focus selects quietly; it is redrawn after.
+    QObject *control = box->hasFocus() ? nullptr : editingControl(box, "QWidgetTextControl");
+    if (!control) {
+        box->selectAll();
+        return;
+    }
+    control->setParent(nullptr);
+    {
+        const QSignalBlocker quiet(control);
+        box->selectAll();
+    }
+    control->setParent(box);
+    box->viewport()->update();
 }
 
 namespace {
@@ -504,3 +676,5 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &g
     box->setAutoFillBackground(true);
     return box;
 }
+
+#include "form.moc"

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Frame;
@@ -47,9 +48,9 @@ signals:
     void drawn();
 
 protected:
-    // Gives news, such as a sign that has appeared, to the control that has
-    // the focus as its description, which a screen reader reads with it
-    // (Where Am I, or when Tab comes back to it).
+    // Tells assistive technology news, such as a sign that has appeared: a
+    // screen reader reads it out at once, and again with the control that
+    // has the focus (Where Am I, or when Tab comes back to it).
     void announce(const QString &news);
 
     // Keys that act while this window is active, whichever of its controls
@@ -75,6 +76,7 @@ private:
 
     QColor m_backColor = baseColor;
     std::optional<QMargins> m_centredMargins;
+    std::unique_ptr<QWidget> m_news;
     bool m_moving = false;
     bool m_drawn = false;
 };
