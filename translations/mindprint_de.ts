@@ -4,7 +4,7 @@
 <context>
     <name>frmAn</name>
     <message>
-        <location filename="../windows/frmAn.cpp" line="+13"/>
+        <location filename="../windows/frmAn.cpp" line="+23"/>
         <source>Favourite Animals</source>
         <translation>Lieblingstiere</translation>
     </message>
@@ -14,12 +14,12 @@
         <translation>Tab geht zum nächsten Feld; die Eingabetaste geht weiter, sobald alle drei ausgefüllt sind; Strg+Q beendet Mindprint.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-9"/>
         <source>PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:</source>
         <translation>BITTE GIB DEINE 3 LIEBLINGSTIERE EIN:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+23"/>
         <source>Favourite animal</source>
         <translation>Lieblingstier</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>Beenden (Strg+Q)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Next push button, Enter walks on</source>
         <translation>Schaltfläche Weiter, die Eingabetaste geht weiter</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>frmProfile</name>
     <message>
-        <location filename="../windows/frmProfile.cpp" line="+15"/>
+        <location filename="../windows/frmProfile.cpp" line="+23"/>
         <source>Your mindprint...</source>
         <translation>Dein Mindprint...</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>Eingabetaste oder Esc beendet Mindprint; Strg+A und Strg+C kopieren das Profil.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-7"/>
         <source>In-depth analysis of your personality has revealed the following...</source>
         <translation>Die gründliche Analyse deiner Persönlichkeit hat Folgendes ergeben...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
@@ -87,7 +87,7 @@
         <translation>Mindprint beenden (Eingabetaste oder Esc)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>Your favourite animal, %1, is how you see yourself:  </source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Dein Lieblingstier (%1) zeigt, wie du dich selbst siehst:  </translation>
@@ -163,7 +163,7 @@
 <context>
     <name>frmanrea</name>
     <message>
-        <location filename="../windows/frmanrea.cpp" line="+15"/>
+        <location filename="../windows/frmanrea.cpp" line="+39"/>
         <source>Why Are These Your Favourite Animals?</source>
         <translation>Warum sind das deine Lieblingstiere?</translation>
     </message>
@@ -218,25 +218,25 @@
         <translation>Beenden (Strg+Q)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-53"/>
         <source>Why is the %1 your most favourite animal?</source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1 – warum ist das dein Lieblingstier?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Why is the %1 your second favourite animal?</source>
         <extracomment>%1 is the second favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1 – warum ist das dein zweitliebstes Tier?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Why is the %1 your third favourite animal?</source>
         <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1 – warum ist das dein drittliebstes Tier?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+137"/>
         <source>Next push button, Ctrl+Enter walks on</source>
         <translation>Schaltfläche Weiter, Strg+Eingabetaste geht weiter</translation>
     </message>

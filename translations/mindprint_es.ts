@@ -4,7 +4,7 @@
 <context>
     <name>frmAn</name>
     <message>
-        <location filename="../windows/frmAn.cpp" line="+13"/>
+        <location filename="../windows/frmAn.cpp" line="+23"/>
         <source>Favourite Animals</source>
         <translation>Animales favoritos</translation>
     </message>
@@ -14,12 +14,12 @@
         <translation>Tab pasa a la casilla siguiente; Intro continúa cuando las tres están rellenas; Control+Q cierra Mindprint.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-9"/>
         <source>PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:</source>
         <translation>ESCRIBE TUS 3 ANIMALES FAVORITOS:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+23"/>
         <source>Favourite animal</source>
         <translation>Animal favorito</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>Salir (Control+Q)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Next push button, Enter walks on</source>
         <translation>Botón Siguiente, Intro para continuar</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>frmProfile</name>
     <message>
-        <location filename="../windows/frmProfile.cpp" line="+15"/>
+        <location filename="../windows/frmProfile.cpp" line="+23"/>
         <source>Your mindprint...</source>
         <translation>Tu mindprint...</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>Intro o Esc cierra Mindprint; Control+A y Control+C copian el perfil.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-7"/>
         <source>In-depth analysis of your personality has revealed the following...</source>
         <translation>Un análisis a fondo de tu personalidad ha revelado lo siguiente...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -87,7 +87,7 @@
         <translation>Salir de Mindprint (Intro o Esc)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>Your favourite animal, %1, is how you see yourself:  </source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Tu animal favorito (%1) muestra cómo te ves:  </translation>
@@ -163,7 +163,7 @@
 <context>
     <name>frmanrea</name>
     <message>
-        <location filename="../windows/frmanrea.cpp" line="+15"/>
+        <location filename="../windows/frmanrea.cpp" line="+39"/>
         <source>Why Are These Your Favourite Animals?</source>
         <translation>¿Por qué son tus animales favoritos?</translation>
     </message>
@@ -218,25 +218,25 @@
         <translation>Salir (Control+Q)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-53"/>
         <source>Why is the %1 your most favourite animal?</source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1: ¿por qué es tu animal favorito?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Why is the %1 your second favourite animal?</source>
         <extracomment>%1 is the second favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1: ¿por qué es tu segundo animal favorito?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Why is the %1 your third favourite animal?</source>
         <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1: ¿por qué es tu tercer animal favorito?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+137"/>
         <source>Next push button, Ctrl+Enter walks on</source>
         <translation>Botón Siguiente, Control+Intro para continuar</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>frmAn</name>
     <message>
-        <location filename="../windows/frmAn.cpp" line="+13"/>
+        <location filename="../windows/frmAn.cpp" line="+23"/>
         <source>Favourite Animals</source>
         <translation>Animaux préférés</translation>
     </message>
@@ -14,12 +14,12 @@
         <translation>Tab passe à la case suivante ; Entrée continue une fois les trois remplies ; Ctrl+Q quitte Mindprint.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-9"/>
         <source>PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:</source>
         <translation>INDIQUEZ VOS 3 ANIMAUX PRÉFÉRÉS&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+23"/>
         <source>Favourite animal</source>
         <translation>Animal préféré</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>Quitter (Ctrl+Q)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Next push button, Enter walks on</source>
         <translation>Bouton Suivant, Entrée pour continuer</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>frmProfile</name>
     <message>
-        <location filename="../windows/frmProfile.cpp" line="+15"/>
+        <location filename="../windows/frmProfile.cpp" line="+23"/>
         <source>Your mindprint...</source>
         <translation>Votre mindprint...</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>Entrée ou Échap quitte Mindprint ; Ctrl+A puis Ctrl+C copient le profil.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-7"/>
         <source>In-depth analysis of your personality has revealed the following...</source>
         <translation>Une analyse approfondie de votre personnalité a révélé ce qui suit...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+24"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -87,7 +87,7 @@
         <translation>Quitter Mindprint (Entrée ou Échap)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>Your favourite animal, %1, is how you see yourself:  </source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it. The user&apos;s reason follows on the next line.</extracomment>
         <translation>Votre animal préféré (%1) montre comment vous vous voyez&#xa0;:  </translation>
@@ -163,7 +163,7 @@
 <context>
     <name>frmanrea</name>
     <message>
-        <location filename="../windows/frmanrea.cpp" line="+15"/>
+        <location filename="../windows/frmanrea.cpp" line="+39"/>
         <source>Why Are These Your Favourite Animals?</source>
         <translation>Pourquoi ces animaux sont-ils vos préférés&#xa0;?</translation>
     </message>
@@ -218,25 +218,25 @@
         <translation>Quitter (Ctrl+Q)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-53"/>
         <source>Why is the %1 your most favourite animal?</source>
         <extracomment>%1 is the favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1&#xa0;: pourquoi est-ce votre animal préféré&#xa0;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Why is the %1 your second favourite animal?</source>
         <extracomment>%1 is the second favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1&#xa0;: pourquoi est-ce votre deuxième animal préféré&#xa0;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Why is the %1 your third favourite animal?</source>
         <extracomment>%1 is the third favourite animal, exactly as the user typed it: any word, of any gender, or nothing at all. Put no article before it.</extracomment>
         <translation>%1&#xa0;: pourquoi est-ce votre troisième animal préféré&#xa0;?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+137"/>
         <source>Next push button, Ctrl+Enter walks on</source>
         <translation>Bouton Suivant, Ctrl+Entrée pour continuer</translation>
     </message>
