@@ -205,11 +205,17 @@ void Frame::centerOnScreen(Form &window)
         workOnMonitorOf(window.parentWidget() ? window.parentWidget() : m_active.data());
     QScreen *monitor = m_monitor ? m_monitor.data() : window.screen();
     const QRect screen = monitor->geometry();
-    const QMargins frame = window.frameMargins();
+    const QMargins known = window.frameMargins();
+    if (!known.isNull())
+        m_lastFrame = known;
+    // Until the window manager frames a new window, the frame it gave the
+    // others is the best guess: right, the window opens where it stays,
+    // without a second move once its frame is known.
+    const QMargins frame = known.isNull() ? m_lastFrame : known;
     const QSize outer = window.size().grownBy(frame);
     const QPoint at(screen.x() + (screen.width() - outer.width()) / 2,
                     screen.y() + (screen.height() - outer.height()) / 2);
-    const bool frameKnownThere = !frame.isNull() && window.screen() == monitor;
+    const bool frameKnownThere = !known.isNull() && window.screen() == monitor;
     window.moveFrameTo(at, frame);
     // Centred again as the frame becomes known, there: after that, where the
     // window goes is the user's business.

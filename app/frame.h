@@ -3,6 +3,7 @@
 
 #include "windows/form.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
@@ -74,6 +75,8 @@ private:
     // The monitor the user works on: the one Mindprint was started on, then
     // that of the window the user was in when another window opened.
     QPointer<QScreen> m_monitor;
+    // The frame the window manager last put round one of the windows.
+    QMargins m_lastFrame;
     // One list of texts for each window drawn.
     QList<QList<TextToPrepare>> m_toPrepare;
     bool m_awayFromApplication = false;

@@ -181,8 +181,12 @@ void Form::moveFrameTo(QPoint at, QMargins frame)
 void Form::followFrame()
 {
     // The window manager's frame becomes known after the window is shown,
-    // with a move of the window or only by the time it is activated.
-    if (m_centredMargins && isVisible() && frameMargins() != *m_centredMargins)
+    // with a move of the window or only by the time it is activated; until
+    // then the window keeps the place it was given.
+    if (!m_centredMargins || !isVisible())
+        return;
+    const QMargins known = frameMargins();
+    if (!known.isNull() && known != *m_centredMargins)
         frame.centerOnScreen(*this);
 }
 

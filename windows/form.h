@@ -36,7 +36,7 @@ public:
     void setBackColor(const QColor &color);
 
     // The frame keeps a centred window centred while it waits for the window
-    // manager's frame, measured as these margins when it was last centred.
+    // manager's frame, taken as these margins when it was last centred.
     void keepCentredWith(std::optional<QMargins> frameMargins) { m_centredMargins = frameMargins; }
     QMargins frameMargins() const;
     // Puts the frame's top-left corner there, this frame round the window.
