@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -186,8 +187,19 @@ void Form::followFrame()
     if (!m_centredMargins || !isVisible())
         return;
     const QMargins known = frameMargins();
-    if (!known.isNull() && known != *m_centredMargins)
+    if (known.isNull())
+        return;
+    if (known != *m_centredMargins) {
         frame.centerOnScreen(*this);
+        return;
+    }
+    // Framed where it was put, the window is not moved, and the widget learns
+    // its frame only from a move: it is told of one that changes nothing.
+    const QPoint outer = geometry().topLeft() - QPoint(known.left(), known.top());
+    if (pos() != outer) {
+        QMoveEvent unmoved(geometry().topLeft(), geometry().topLeft());
+        QCoreApplication::sendEvent(windowHandle(), &unmoved);
+    }
 }
 
 void Form::paintEvent(QPaintEvent *event)
