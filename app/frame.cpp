@@ -206,12 +206,20 @@ void Frame::centerOnScreen(Form &window)
     QScreen *monitor = m_monitor ? m_monitor.data() : window.screen();
     const QRect screen = monitor->geometry();
     const QMargins known = window.frameMargins();
+    const bool fixedSize = window.minimumSize() == window.maximumSize();
+    QMargins &sameKind = fixedSize ? m_fixedFrame : m_sizableFrame;
     if (!known.isNull())
-        m_lastFrame = known;
+        sameKind = known;
     // Until the window manager frames a new window, the frame it gave the
     // others is the best guess: right, the window opens where it stays,
-    // without a second move once its frame is known.
-    const QMargins frame = known.isNull() ? m_lastFrame : known;
+    // without a second move once its frame is known. A window that cannot
+    // be resized has no grip along its bottom edge.
+    QMargins guess = sameKind;
+    if (guess.isNull() && fixedSize && !m_sizableFrame.isNull()) {
+        guess = m_sizableFrame;
+        guess.setBottom(guess.left());
+    }
+    const QMargins frame = known.isNull() ? guess : known;
     const QSize outer = window.size().grownBy(frame);
     const QPoint at(screen.x() + (screen.width() - outer.width()) / 2,
                     screen.y() + (screen.height() - outer.height()) / 2);

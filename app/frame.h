@@ -75,8 +75,10 @@ private:
     // The monitor the user works on: the one Mindprint was started on, then
     // that of the window the user was in when another window opened.
     QPointer<QScreen> m_monitor;
-    // The frame the window manager last put round one of the windows.
-    QMargins m_lastFrame;
+    // The frames the window manager last put round a window that cannot be
+    // resized and round one that can.
+    QMargins m_fixedFrame;
+    QMargins m_sizableFrame;
     // One list of texts for each window drawn.
     QList<QList<TextToPrepare>> m_toPrepare;
     bool m_awayFromApplication = false;
