@@ -197,6 +197,7 @@ private slots:
     void eachWindowOpensOnTheMonitorTheUserLeaves();
     void aboutOpensOnTheMonitorOfTheWelcomeWindow();
     void windowsKeepTheirSizeOnAMonitorOfAnotherScale();
+    void aWindowMovedToTheOtherMonitorStaysThere();
 };
 
 void Monitors::initTestCase()
@@ -330,6 +331,31 @@ void Monitors::windowsKeepTheirSizeOnAMonitorOfAnotherScale()
                                         .arg(drawn(*window).height())));
         }
     }
+}
+
+void Monitors::aWindowMovedToTheOtherMonitorStaysThere()
+{
+    QVERIFY(pointerTo({300, 200}));
+    Run run;
+    run.welcome().Timer3->stop();
+    QVERIFY(click(run.welcome().imgnext1));
+    QVERIFY2(centred(run.animals(), "LEFT"), qPrintable(describe(run.animals())));
+    // Opened with the frame the animals' window was given, which is its own.
+    QTest::keyClicks(run.animals().txtan1, "cat");
+    QTest::keyClicks(run.animals().txtan2, "dog");
+    QTest::keyClicks(run.animals().txtan3, "owl");
+    QVERIFY(click(run.animals().imgnext2));
+    frmanrea &reasons = run.reasons();
+    QVERIFY2(centred(reasons, "LEFT"), qPrintable(describe(reasons)));
+    QVERIFY(QTest::qWaitFor([&] { return held(reasons); }, patience));
+    // Moved by the window manager, as its keyboard move does: nothing moves
+    // it on after Mindprint has had its say.
+    const QPoint to = onGlass(monitor("RIGHT")).topLeft() + QPoint(40, 60);
+    QVERIFY(xdotool({"windowmove", QString::number(reasons.winId()), QString::number(to.x()),
+                     QString::number(to.y())}));
+    QVERIFY2(QTest::qWaitFor([&] {
+        return whereIs(reasons) == "RIGHT" && onGlass(monitor("RIGHT")).contains(drawn(reasons).topLeft());
+    }, patience), qPrintable(describe(reasons)));
 }
 
 QTEST_MAIN(Monitors)
