@@ -117,6 +117,7 @@ QRect drawn(const QWidget &window)
             read("Height")};
 }
 
+// Re-parented into a window of the window manager's.
 bool inAFrame(const QWidget &window)
 {
     const QString tree = asked("xwininfo", window, {"-tree"});
@@ -340,10 +341,11 @@ void Monitors::aWindowMovedToTheOtherMonitorStaysThere()
     run.welcome().Timer3->stop();
     QVERIFY(click(run.welcome().imgnext1));
     QVERIFY2(centred(run.animals(), "LEFT"), qPrintable(describe(run.animals())));
-    // Opened with the frame the animals' window was given, which is its own.
     QTest::keyClicks(run.animals().txtan1, "cat");
     QTest::keyClicks(run.animals().txtan2, "dog");
     QTest::keyClicks(run.animals().txtan3, "owl");
+    // Opened with the frame the animals' window was given, which is its own:
+    // framed where it was put.
     QVERIFY(click(run.animals().imgnext2));
     frmanrea &reasons = run.reasons();
     QVERIFY2(centred(reasons, "LEFT"), qPrintable(describe(reasons)));
@@ -353,8 +355,9 @@ void Monitors::aWindowMovedToTheOtherMonitorStaysThere()
     const QPoint to = onGlass(monitor("RIGHT")).topLeft() + QPoint(40, 60);
     QVERIFY(xdotool({"windowmove", QString::number(reasons.winId()), QString::number(to.x()),
                      QString::number(to.y())}));
+    const QRect right = onGlass(monitor("RIGHT"));
     QVERIFY2(QTest::qWaitFor([&] {
-        return whereIs(reasons) == "RIGHT" && onGlass(monitor("RIGHT")).contains(drawn(reasons).topLeft());
+        return whereIs(reasons) == "RIGHT" && right.contains(drawn(reasons).topLeft());
     }, patience), qPrintable(describe(reasons)));
 }
 
