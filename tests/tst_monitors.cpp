@@ -95,15 +95,21 @@ bool click(QWidget *widget)
     return pointerTo(at) && xdotool({"click", "1"});
 }
 
+// What an X tool says of the window's X window.
+QString asked(const char *tool, const QWidget &window, const QStringList &arguments = {})
+{
+    QProcess process;
+    process.start(tool, QStringList{"-id", QString::number(window.winId())} + arguments);
+    if (!process.waitForFinished(patience))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
 // Where the window's X window stands and how large it is, in the X server's
 // pixels.
 QRect drawn(const QWidget &window)
 {
-    QProcess xwininfo;
-    xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
-    if (!xwininfo.waitForFinished(patience))
-        return {};
-    const QString answer = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const QString answer = asked("xwininfo", window);
     const auto read = [&](const char *field) {
         return QRegularExpression(QString("%1: +(-?\\d+)").arg(field)).match(answer).captured(1).toInt();
     };
@@ -111,21 +117,63 @@ QRect drawn(const QWidget &window)
             read("Height")};
 }
 
+// Re-parented into a window of the window manager's.
+bool inAFrame(const QWidget &window)
+{
+    const QString tree = asked("xwininfo", window, {"-tree"});
+    const auto id = [&](const char *of) {
+        return QRegularExpression(QString("%1 window id: (0x[0-9a-f]+)").arg(of)).match(tree).captured(1);
+    };
+    return !id("Parent").isEmpty() && id("Parent") != id("Root");
+}
+
+// The window manager holds the window in a frame of its own, with a title bar.
+bool held(const QWidget &window)
+{
+    const QString properties = asked("xprop", window, {"WM_STATE", "_NET_FRAME_EXTENTS"});
+    return properties.contains("window state: Normal")
+            && QRegularExpression("_NET_FRAME_EXTENTS\\(CARDINAL\\) = \\d+, \\d+, [1-9]")
+                       .match(properties)
+                       .hasMatch()
+            && inAFrame(window);
+}
+
+// Hidden, and let go by the window manager, back on the bare screen.
+bool letGo(const QWidget &window)
+{
+    const QString state = asked("xprop", window, {"WM_STATE"});
+    return !window.isVisible() && !state.contains("window state: Normal")
+            && !state.contains("window state: Iconic") && !inAFrame(window);
+}
+
 // The user drags the window by its title bar, so that its top-left corner
-// comes to about that point of the monitor (in the monitor's own pixels).
-// The window manager now and then takes a press as a click that ends the
-// move at once; the user then drags again.
+// comes to about that point of the monitor (in the monitor's own pixels),
+// and lets go once it follows the pointer: it must stay on that monitor. A
+// busy window manager now and then takes the press for a click that ends
+// the move at once; the user then drags again.
 bool drag(QWidget &window, const QString &name, QPoint offset)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!QTest::qWaitFor([&] { return held(window); }, patience))
+            return false;
         const QRect now = drawn(window);
         const QPoint grip(now.center().x(), now.top() - 8);
         const QPoint to = grip + onGlass(monitor(name)).topLeft() + offset - now.topLeft();
+        // The window manager begins a move past a few pixels, and the window
+        // follows from the next step on.
         if (!pointerTo(grip) || !xdotool({"mousedown", "1"}) || !pointerTo(grip + QPoint(8, 8))
-            || !pointerTo((grip + to) / 2) || !pointerTo(to) || !xdotool({"mouseup", "1"}))
+            || !pointerTo(grip + QPoint(16, 16)))
             return false;
-        if (QTest::qWaitFor([&] { return whereIs(window) == name; }, patience / 3))
-            return true;
+        const bool following = QTest::qWaitFor(
+                [&] { return drawn(window).topLeft() != now.topLeft(); }, patience / 3);
+        if (following && (!pointerTo((grip + to) / 2) || !pointerTo(to)))
+            return false;
+        if (!xdotool({"mouseup", "1"}))
+            return false;
+        if (following)
+            return QTest::qWaitFor([&] {
+                return whereIs(window) == name && drawn(window).topLeft() != now.topLeft();
+            }, patience);
     }
     return false;
 }
@@ -150,6 +198,7 @@ private slots:
     void eachWindowOpensOnTheMonitorTheUserLeaves();
     void aboutOpensOnTheMonitorOfTheWelcomeWindow();
     void windowsKeepTheirSizeOnAMonitorOfAnotherScale();
+    void aWindowMovedToTheOtherMonitorStaysThere();
 };
 
 void Monitors::initTestCase()
@@ -258,10 +307,18 @@ void Monitors::windowsKeepTheirSizeOnAMonitorOfAnotherScale()
     run.reachProfile("sleek", "loyal", "wise");
     const QList<Form *> windows{&run.welcome(), &run.animals(), &run.reasons(), &run.profile()};
     for (Form *window : windows) {
-        // Alone on the screen, where nothing covers its title bar.
+        // Alone on the screen, where nothing covers its title bar. Shown
+        // again only once the window manager has let it go: a busy one that
+        // lets go of it after it is shown again maps it itself, unframed.
         for (Form *other : windows)
-            other->setVisible(other == window);
+            other->hide();
+        for (Form *other : windows)
+            QVERIFY2(QTest::qWaitFor([&] { return letGo(*other); }, patience),
+                     qPrintable(other->objectName() + " still held by the window manager"));
+        window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, patience));
+        QVERIFY2(QTest::qWaitFor([&] { return held(*window); }, patience),
+                 qPrintable(window->objectName() + " shown without a frame"));
         const QSize size = window->size();
         for (const QString &name : {QStringLiteral("RIGHT"), QStringLiteral("LEFT")}) {
             QVERIFY2(drag(*window, name, {10, 30}),
@@ -275,6 +332,33 @@ void Monitors::windowsKeepTheirSizeOnAMonitorOfAnotherScale()
                                         .arg(drawn(*window).height())));
         }
     }
+}
+
+void Monitors::aWindowMovedToTheOtherMonitorStaysThere()
+{
+    QVERIFY(pointerTo({300, 200}));
+    Run run;
+    run.welcome().Timer3->stop();
+    QVERIFY(click(run.welcome().imgnext1));
+    QVERIFY2(centred(run.animals(), "LEFT"), qPrintable(describe(run.animals())));
+    QTest::keyClicks(run.animals().txtan1, "cat");
+    QTest::keyClicks(run.animals().txtan2, "dog");
+    QTest::keyClicks(run.animals().txtan3, "owl");
+    // Opened with the frame the animals' window was given, which is its own:
+    // framed where it was put.
+    QVERIFY(click(run.animals().imgnext2));
+    frmanrea &reasons = run.reasons();
+    QVERIFY2(centred(reasons, "LEFT"), qPrintable(describe(reasons)));
+    QVERIFY(QTest::qWaitFor([&] { return held(reasons); }, patience));
+    // Moved by the window manager, as its keyboard move does: nothing moves
+    // it on after Mindprint has had its say.
+    const QPoint to = onGlass(monitor("RIGHT")).topLeft() + QPoint(40, 60);
+    QVERIFY(xdotool({"windowmove", QString::number(reasons.winId()), QString::number(to.x()),
+                     QString::number(to.y())}));
+    const QRect right = onGlass(monitor("RIGHT"));
+    QVERIFY2(QTest::qWaitFor([&] {
+        return whereIs(reasons) == "RIGHT" && right.contains(drawn(reasons).topLeft());
+    }, patience), qPrintable(describe(reasons)));
 }
 
 QTEST_MAIN(Monitors)

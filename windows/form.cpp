@@ -193,8 +193,11 @@ void Form::followFrame()
         frame.centerOnScreen(*this);
         return;
     }
-    // Framed where it was put, the window is not moved, and the widget learns
-    // its frame only from a move: it is told of one that changes nothing.
+    // Framed where it was put, it is centred for good: the user's own moves,
+    // onto a monitor of another scale too, where the margins read otherwise,
+    // are not undone. The window is not moved, and the widget learns its
+    // frame only from a move: it is told of one that changes nothing.
+    m_centredMargins.reset();
     const QPoint outer = geometry().topLeft() - QPoint(known.left(), known.top());
     if (pos() != outer) {
         QMoveEvent unmoved(geometry().topLeft(), geometry().topLeft());
