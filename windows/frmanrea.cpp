@@ -110,8 +110,11 @@ QList<TextToPrepare> frmanrea::textsToPrepare()
 
 void frmanrea::ask(QLabel *question, const QString &sentence, const QLineEdit *animal)
 {
+    const QString asked = question->text();
     setLabelText(question, sentence.arg(isolated(animal->text())));
-    fitOneLine(question, twips(270));
+    // Asked again about the same animal, the question already fits.
+    if (question->text() != asked)
+        fitOneLine(question, twips(270));
 }
 
 void frmanrea::askFirst()
