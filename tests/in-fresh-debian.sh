@@ -35,8 +35,10 @@ chmod 755 "$root"
 child=""
 cleanup() {
     status=$?
+    # unshare ignores TERM while it waits; killed, it takes its child, the
+    # first process of the PID namespace, and so every process of the root.
     if [ -n "$child" ] && kill -0 "$child" 2>/dev/null; then
-        kill "$child" 2>/dev/null || true
+        kill -KILL "$child" 2>/dev/null || true
         wait "$child" 2>/dev/null || true
     fi
     # Nothing of the root is mounted out here; should anything be, it stays, and so does the root.
