@@ -34,7 +34,8 @@ root=$(mktemp -d "${MINDPRINT_ROOTS:-/var/tmp}/mindprint-$release.XXXXXX")
 chmod 755 "$root"
 child=""
 cleanup() {
-    status=$?
+    status=$1
+    trap - EXIT INT TERM
     # unshare ignores TERM while it waits; killed, it takes its child, the
     # first process of the PID namespace, and so every process of the root.
     if [ -n "$child" ] && kill -0 "$child" 2>/dev/null; then
@@ -51,9 +52,9 @@ cleanup() {
     fi
     exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'cleanup $?' EXIT
+trap 'cleanup 130' INT
+trap 'cleanup 143' TERM
 
 echo "in-fresh-debian: making a fresh Debian $release in $root"
 debootstrap --variant=minbase "$release" "$root" >"$root.debootstrap.log" 2>&1 \
@@ -70,7 +71,8 @@ enter() {
     [ "$user" = root ] || home=/home/$user
     net=""
     [ "$network" = isolated ] && net=--net
-    unshare --mount --pid --fork --kill-child $net sh -ec '
+    # exec, and no subshell: $! is then unshare itself, not a shell waiting for it.
+    { exec unshare --mount --pid --fork --kill-child $net sh -ec '
         root=$1 network=$2 user=$3 home=$4 jobs=$5
         shift 5
         mount --make-rprivate /
@@ -82,7 +84,7 @@ enter() {
         exec chroot "$root" /usr/sbin/runuser -u "$user" -- /usr/bin/env -i HOME="$home" USER="$user" \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
             ${jobs:+CMAKE_BUILD_PARALLEL_LEVEL=$jobs} sh -c "cd \"\$HOME\" && exec \"\$@\"" sh "$@"
-    ' sh "$root" "$network" "$user" "$home" "${CMAKE_BUILD_PARALLEL_LEVEL:-}" "$@" &
+    ' sh "$root" "$network" "$user" "$home" "${CMAKE_BUILD_PARALLEL_LEVEL:-}" "$@"; } &
     child=$!
     wait "$child"
     child=""
