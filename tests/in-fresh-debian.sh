@@ -64,13 +64,14 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # enter online|isolated USER COMMAND...: runs COMMAND in the root as USER, in
 # its home; isolated: in a network namespace of its own, with nothing but lo.
+# Its variables are the whole script's, hence their names.
 enter() {
-    network=$1 user=$2
+    enter_network=$1 enter_user=$2
     shift 2
-    home=/root
-    [ "$user" = root ] || home=/home/$user
+    enter_home=/root
+    [ "$enter_user" = root ] || enter_home=/home/$enter_user
     net=""
-    [ "$network" = isolated ] && net=--net
+    [ "$enter_network" = isolated ] && net=--net
     # exec, and no subshell: $! is then unshare itself, not a shell waiting for it.
     { exec unshare --mount --pid --fork --kill-child $net sh -ec '
         root=$1 network=$2 user=$3 home=$4 jobs=$5
@@ -84,7 +85,7 @@ enter() {
         exec chroot "$root" /usr/sbin/runuser -u "$user" -- /usr/bin/env -i HOME="$home" USER="$user" \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
             ${jobs:+CMAKE_BUILD_PARALLEL_LEVEL=$jobs} sh -c "cd \"\$HOME\" && exec \"\$@\"" sh "$@"
-    ' sh "$root" "$network" "$user" "$home" "${CMAKE_BUILD_PARALLEL_LEVEL:-}" "$@"; } &
+    ' sh "$root" "$enter_network" "$enter_user" "$enter_home" "${CMAKE_BUILD_PARALLEL_LEVEL:-}" "$@"; } &
     child=$!
     wait "$child"
     child=""
