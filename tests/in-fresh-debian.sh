@@ -103,8 +103,8 @@ fi
 home=/root
 [ "$user" = root ] || home=/home/$user
 git clone --quiet "$repo" "$root$home/mindprint"
-[ "$user" = root ] || chroot "$root" chown -R "$user:" "$home/mindprint"
 echo "in-fresh-debian: Mindprint $(git -C "$root$home/mindprint" log -1 --format='%h %s' | cut -c1-72)"
+[ "$user" = root ] || chroot "$root" chown -R "$user:" "$home/mindprint"
 
 # The test command installs what it lacks; with no network in the isolated
 # run, it is given the chance first, in the same command's own way.
