@@ -486,11 +486,11 @@ void Desktop::theColourDialogOpensAgainWhereItWas()
     QVERIFY(active(welcome));
     const QColor chosen(10, 120, 230);
     std::optional<QPoint> first, again;
-    // The window manager has put a dialog in its place once it has framed it
-    // and given it the keyboard.
+    // The window manager has put a dialog in its place once it has given it
+    // the keyboard. (Some report no frame, so that is not waited for.)
     const auto placed = []() -> std::optional<QPoint> {
         QWidget &dialog = *modal<QColorDialog>();
-        if (!framed(dialog) || !active(dialog))
+        if (!active(dialog))
             return std::nullopt;
         return dialog.geometry().topLeft();
     };
