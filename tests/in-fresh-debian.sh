@@ -82,9 +82,14 @@ enter() {
         mount --rbind /dev "$root/dev"
         mount --rbind /sys "$root/sys"
         mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-        exec chroot "$root" /usr/sbin/runuser -u "$user" -- /usr/bin/env -i HOME="$home" USER="$user" \
+        # This shell is the first process of the PID namespace: the processes
+        # orphaned there come to it, and it reaps them while it waits (runuser
+        # would leave them as zombies, which look alive to whoever counts them).
+        chroot "$root" /usr/sbin/runuser -u "$user" -- /usr/bin/env -i HOME="$home" USER="$user" \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
-            ${jobs:+CMAKE_BUILD_PARALLEL_LEVEL=$jobs} sh -c "cd \"\$HOME\" && exec \"\$@\"" sh "$@"
+            ${jobs:+CMAKE_BUILD_PARALLEL_LEVEL=$jobs} sh -c "cd \"\$HOME\" && exec \"\$@\"" sh "$@" &
+        command=$!
+        wait "$command"
     ' sh "$root" "$enter_network" "$enter_user" "$enter_home" "${CMAKE_BUILD_PARALLEL_LEVEL:-}" "$@"; } &
     child=$!
     wait "$child"
