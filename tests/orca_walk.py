@@ -187,9 +187,10 @@ class Session:
                 data = file.read()
         except FileNotFoundError:
             return []
-        # An utterance of several lines goes on, indented, until its voice.
+        # An utterance of several lines goes on, indented, until its voice, or
+        # the list of its voices.
         said, end = [], 0
-        for found in re.finditer(rb"SPEECH OUTPUT: '(.*?)' ?\{[^\n]*\}\r?\n", data, re.DOTALL):
+        for found in re.finditer(rb"SPEECH OUTPUT: '(.*?)' ?\[?\{[^\n]*\}\]?\r?\n", data, re.DOTALL):
             text = found.group(1).decode("utf-8", "replace").replace("\r\n", "\n")
             # The marks that set each answer apart within a sentence are silent.
             text = text.replace("\u2068", "").replace("\u2069", "")

@@ -3,6 +3,7 @@
 
 #include "app/frame.h"
 #include "app/languages.h"
+#include "widgets/accessiblewindow.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -24,12 +25,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-// Assistive technology sees each of Mindprint's windows as a dialog: a
-// screen reader reads a dialog's texts and description when it appears,
-// where of a frame it says only the title. A window's news is a
-// notification, which a screen reader reads out as it shows.
-const char *const newsName = "news";
-
 QAccessibleInterface *accessibleLineEdit(QWidget *box);
 
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
@@ -38,9 +33,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("Form"))
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(newsName))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new AccessibleWindow(widget);
     if (className == QLatin1String("LineEdit"))
         return accessibleLineEdit(widget);
     return nullptr;
@@ -59,7 +52,7 @@ Form::Form(Frame &frame, const QString &name, const QString &caption, const QStr
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(caption);
     setAccessibleName(spoken(caption));
-    setAccessibleDescription(keys);
+    AccessibleWindow::setKeys(this, keys);
 }
 
 QString spoken(const QString &text)
@@ -72,22 +65,10 @@ QString spoken(const QString &text)
 
 void Form::announce(const QString &news)
 {
-    if (QWidget *focus = focusWidget())
+    QWidget *focus = focusWidget();
+    if (focus)
         focus->setAccessibleDescription(news);
-    if (!QAccessible::isActive())
-        return;
-    // A window of its own that never reaches the screen: a screen reader
-    // reads a notification with the windows round it, and this one has none
-    // to repeat.
-    if (!m_news) {
-        m_news = std::make_unique<QWidget>(nullptr, Qt::Tool);
-        m_news->setObjectName(QLatin1String(newsName));
-        m_news->setAttribute(Qt::WA_DontShowOnScreen);
-        m_news->setAttribute(Qt::WA_QuitOnClose, false);
-    }
-    m_news->setAccessibleName(news);
-    m_news->hide();
-    m_news->show();
+    m_news.tell(focus ? focus : this, news);
 }
 
 void Form::setBackColor(const QColor &color)
