@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDeadlineTimer>
+#include <QMenu>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #endif
@@ -139,6 +140,7 @@ private slots:
     void assistiveTechnologyTypesAsTheUserDoes();
     void onlyTheBoxWithTheFocusTellsOfItsSelection_data();
     void onlyTheBoxWithTheFocusTellsOfItsSelection();
+    void theWelcomeWindowTakesTheFocusBackFromAbout_data();
     void theWelcomeWindowTakesTheFocusBackFromAbout();
 };
 
@@ -393,8 +395,24 @@ void ScreenReader::onlyTheBoxWithTheFocusTellsOfItsSelection()
     QCOMPARE(selectionOf(box[2]), texts[2]);
 }
 
+using Open = std::function<void(Run &)>;
+Q_DECLARE_METATYPE(Open)
+
+void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout_data()
+{
+    QTest::addColumn<Open>("open");
+    QTest::newRow("About... chosen") << Open([](Run &run) { run.welcome().mnuAbout->trigger(); });
+    // The menu's keys leave the focus with the menu bar.
+    QTest::newRow("by the menu's keys") << Open([](Run &run) {
+        QTest::keyClick(&run.welcome(), Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Up);
+        QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Return);
+    });
+}
+
 void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout()
 {
+    QFETCH(Open, open);
     Run run;
     QVERIFY(active(&run.welcome()));
     // Inside About's modal loop: Esc once the window manager has made it
@@ -414,7 +432,7 @@ void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout()
         }
     };
     QTimer::singleShot(0, &run.frame, inside);
-    run.welcome().mnuAbout->trigger();
+    open(run);
     QTRY_VERIFY_WITH_TIMEOUT(escaped || !patience.isForever() && patience.hasExpired(), 40000);
     QVERIFY2(escaped, "the About window did not become active");
     QTRY_VERIFY(!run.frame.isLoaded<frmabout>());

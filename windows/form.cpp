@@ -105,10 +105,11 @@ bool Form::event(QEvent *event)
     case QEvent::WindowActivate:
         followFrame();
         frame.windowActivated(*this);
-        // A window with no control to take the focus takes it itself. Told so,
-        // a screen reader reads the window even when it took its return, from
-        // a window that has just closed, for a change it already knew of.
-        if (!focusWidget()) {
+        // A window with no control to take the focus takes it itself, also
+        // when its menu bar kept the focus that the menu's keys gave it. Told
+        // so, a screen reader reads the window even when it took its return,
+        // from a window that has just closed, for a change it already knew of.
+        if (!focusWidget() || focusWidget()->focusPolicy() == Qt::NoFocus) {
             QAccessibleEvent focus(this, QAccessible::Focus);
             QAccessible::updateAccessibility(&focus);
         }
