@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "widgets/catalogue.h"
 #include "widgets/picture.h"
+#include "widgets/typography.h"
 #include "windows/frmwelcome.h"
 
 #include <QCloseEvent>
