@@ -3,6 +3,7 @@
 
 #include "app/frame.h"
 #include "widgets/catalogue.h"
+#include "widgets/labels.h"
 #include "widgets/picture.h"
 #include "widgets/typography.h"
 #include "windows/frmAn.h"
