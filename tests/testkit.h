@@ -6,6 +6,7 @@
 
 #include "app/dialogs.h"
 #include "app/frame.h"
+#include "widgets/animalbox.h"
 #include "widgets/picture.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"

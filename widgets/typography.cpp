@@ -15,8 +15,8 @@ QRect twips(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-ApplicationFontLent::ApplicationFontLent(const QWidget *to)
-    : m_application(QGuiApplication::font())
+ApplicationFontLent::ApplicationFontLent(QWidget *to)
+    : m_application(QGuiApplication::font()), m_to(to)
 {
     QGuiApplication::setFont(to->font());
 }

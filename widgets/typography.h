@@ -27,13 +27,20 @@ inline QSize twips(int width, int height)
 class ApplicationFontLent
 {
 public:
-    explicit ApplicationFontLent(const QWidget *to);
+    explicit ApplicationFontLent(QWidget *to);
     ~ApplicationFontLent();
     ApplicationFontLent(const ApplicationFontLent &) = delete;
     ApplicationFontLent &operator=(const ApplicationFontLent &) = delete;
 
+    // The widget it is lent to. A box lends its parent's font to the Qt
+    // base it is built on, as `QLineEdit(ApplicationFontLent(parent).to())`:
+    // the font is the parent's until the base is built, when the temporary
+    // ends.
+    QWidget *to() const { return m_to; }
+
 private:
     const QFont m_application;
+    QWidget *const m_to;
 };
 
 // Garamond where there is one, else EB Garamond, else any serif face.

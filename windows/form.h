@@ -11,7 +11,6 @@
 
 class Frame;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 
 // What every Mindprint window shares: its handlers for load and activation,
@@ -81,10 +80,8 @@ private:
     bool m_drawn = false;
 };
 
-QLineEdit *makeLineEdit(QWidget *parent, const QString &name, const QRect &geometry);
 QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry);
-// Selects the whole text of a box, so that typing replaces it. A line edit
+// Selects the whole text of a box, so that typing replaces it. A box
 // without the focus keeps it to itself: a screen reader would read out the
 // selection of every box, focused or not.
-void selectWhole(QLineEdit *box);
 void selectWhole(QPlainTextEdit *box);

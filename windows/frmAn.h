@@ -4,6 +4,7 @@
 #include "widgets/typography.h"
 #include "windows/form.h"
 
+class AnimalBox;
 class ImageButton;
 
 // Asks for the three favourite animals, revealing one box at a time. Its
@@ -26,9 +27,9 @@ public:
     void imgcancel2_Click();
 
     QLabel *lblan;
-    QLineEdit *txtan1;
-    QLineEdit *txtan2;
-    QLineEdit *txtan3;
+    AnimalBox *txtan1;
+    AnimalBox *txtan2;
+    AnimalBox *txtan3;
     ImageButton *imgnext2;
     ImageButton *imgcancel2;
 };

@@ -2,6 +2,7 @@
 #include "windows/frmProfile.h"
 
 #include "app/frame.h"
+#include "widgets/animalbox.h"
 #include "widgets/catalogue.h"
 #include "widgets/labels.h"
 #include "widgets/picture.h"
@@ -10,7 +11,6 @@
 #include "windows/frmanrea.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {

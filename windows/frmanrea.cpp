@@ -2,6 +2,7 @@
 #include "windows/frmanrea.h"
 
 #include "app/frame.h"
+#include "widgets/animalbox.h"
 #include "widgets/catalogue.h"
 #include "widgets/labels.h"
 #include "widgets/picture.h"
@@ -10,7 +11,6 @@
 #include "windows/frmProfile.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
@@ -110,7 +110,7 @@ QList<TextToPrepare> frmanrea::textsToPrepare()
             {garamond(windowPoints), twips(6200, 1000), Qt::AlignLeft | Qt::AlignTop, {}}};
 }
 
-void frmanrea::ask(QLabel *question, const QString &sentence, const QLineEdit *animal)
+void frmanrea::ask(QLabel *question, const QString &sentence, const AnimalBox *animal)
 {
     const QString asked = question->text();
     setLabelText(question, sentence.arg(isolated(animal->text())));
@@ -188,9 +188,9 @@ void frmanrea::imgback1_Click()
     frame.show(animals);
     frame.centerOnScreen(animals);
     animals.txtan1->setFocus();
-    selectWhole(animals.txtan1);
-    selectWhole(animals.txtan2);
-    selectWhole(animals.txtan3);
+    animals.txtan1->selectWhole();
+    animals.txtan2->selectWhole();
+    animals.txtan3->selectWhole();
 }
 
 void frmanrea::imgcancel3_Click()

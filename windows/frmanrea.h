@@ -4,6 +4,7 @@
 #include "widgets/typography.h"
 #include "windows/form.h"
 
+class AnimalBox;
 class ImageButton;
 
 // Asks why each animal is a favourite, naming the animals as they stand.
@@ -40,7 +41,7 @@ public:
     bool fBack = false;
 
 private:
-    void ask(QLabel *question, const QString &sentence, const QLineEdit *animal);
+    void ask(QLabel *question, const QString &sentence, const AnimalBox *animal);
     void askFirst();
     void askSecond();
     void askThird();
