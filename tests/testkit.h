@@ -8,6 +8,7 @@
 #include "app/frame.h"
 #include "widgets/animalbox.h"
 #include "widgets/picture.h"
+#include "widgets/reasonbox.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 #include "windows/frmabout.h"

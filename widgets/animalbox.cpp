@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/animalbox.h"
 
+#include "widgets/answerbox.h"
 #include "widgets/typography.h"
 
 #include <QAccessibleWidget>
@@ -11,11 +12,14 @@ namespace {
 // reader that the text's attributes end at each letter, and a screen
 // reader that reads the box run by run then drops its last letter.
 class AccessibleAnimalBox : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface
 {
 public:
-    explicit AccessibleAnimalBox(AnimalBox *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit AccessibleAnimalBox(AnimalBox *box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -132,16 +136,6 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new AccessibleAnimalBox(static_cast<AnimalBox *>(object));
     return nullptr;
 }
-
-// Qt's line edit keeps its text, and tells assistive technology of its
-// selection, in an editing control of its own.
-QObject *editingControl(const QLineEdit *box)
-{
-    for (QObject *child : box->children())
-        if (child->inherits("QWidgetLineControl"))
-            return child;
-    return nullptr;
-}
 } // namespace
 
 AnimalBox::AnimalBox(QWidget *parent, const QString &name, const QRect &geometry)
@@ -151,10 +145,7 @@ AnimalBox::AnimalBox(QWidget *parent, const QString &name, const QRect &geometry
     Q_UNUSED(accessible);
     setObjectName(name);
     setGeometry(geometry);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, QColor(192, 192, 192));
-    palette.setColor(QPalette::Text, Qt::black);
-    setPalette(palette);
+    answerbox::paint(this);
     setAlignment(Qt::AlignCenter);
 }
 
@@ -165,7 +156,8 @@ void AnimalBox::selectWhole()
 
 void AnimalBox::select(int start, int length)
 {
-    const QSignalBlocker quiet(hasFocus() ? nullptr : editingControl(this));
+    const QSignalBlocker quiet(hasFocus() ? nullptr
+                                          : answerbox::editingControl(this, "QWidgetLineControl"));
     setSelection(start, length);
     update();
 }

@@ -8,16 +8,10 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QShortcut>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -232,95 +226,4 @@ void Form::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (!event->spontaneous())
         emit hidden();
-}
-
-namespace {
-template <class Box> void paintBox(Box *box, const QString &name, const QRect &geometry)
-{
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(192, 192, 192));
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
-}
-} // namespace
-
-namespace {
-// Qt's boxes keep their text, and tell assistive technology of its selection,
-// in an editing control of their own.
-QObject *editingControl(const QWidget *box, const char *className)
-{
-    for (QObject *child : box->children())
-        if (child->inherits(className))
-            return child;
-    return nullptr;
-}
-} // namespace
-
-void selectWhole(QPlainTextEdit *box)
-{
-    // Qt's text edit tells assistive technology of each selection from its
-    // editing control, on behalf of the control's parent. Set apart from the
-    // box, a box without the focus selects quietly; it is redrawn after.
-    QObject *control = box->hasFocus() ? nullptr : editingControl(box, "QWidgetTextControl");
-    if (!control) {
-        box->selectAll();
-        return;
-    }
-    control->setParent(nullptr);
-    {
-        const QSignalBlocker quiet(control);
-        box->selectAll();
-    }
-    control->setParent(box);
-    box->viewport()->update();
-}
-
-namespace {
-// Qt's plain-text layout puts every paragraph against the left edge; desktop
-// text fields put one written right to left against the right edge. Every
-// drawing, click and cursor of the box asks for a paragraph's place first.
-class ParagraphLayout : public QPlainTextDocumentLayout
-{
-public:
-    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-
-    QRectF blockBoundingRect(const QTextBlock &block) const override
-    {
-        const QRectF place = QPlainTextDocumentLayout::blockBoundingRect(block);
-        QTextLayout *layout = block.layout();
-        QTextOption option = layout->textOption();
-        const Qt::Alignment side =
-                block.textDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-        if (option.alignment() != side) {
-            option.setAlignment(side);
-            layout->setTextOption(option);
-        }
-        return place;
-    }
-};
-} // namespace
-
-QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    QPlainTextEdit *box;
-    {
-        const ApplicationFontLent lent(parent);
-        box = new QPlainTextEdit(parent);
-    }
-    auto *document = new QTextDocument(box);
-    // Its face first: the layout lays the empty document out at once.
-    document->setDefaultFont(box->font());
-    document->setDocumentLayout(new ParagraphLayout(document));
-    box->setDocument(document);
-    paintBox(box, name, geometry);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    // Its frame's line is one device pixel wide at every scale; the rest of
-    // the frame's width shows the box's grey, not the window behind it.
-    box->setBackgroundRole(QPalette::Base);
-    box->setAutoFillBackground(true);
-    return box;
 }

@@ -10,8 +10,6 @@
 #include <optional>
 
 class Frame;
-class QLabel;
-class QPlainTextEdit;
 
 // What every Mindprint window shares: its handlers for load and activation,
 // its background colour (painted by the window, so that labels and pictures
@@ -79,9 +77,3 @@ private:
     bool m_moving = false;
     bool m_drawn = false;
 };
-
-QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry);
-// Selects the whole text of a box, so that typing replaces it. A box
-// without the focus keeps it to itself: a screen reader would read out the
-// selection of every box, focused or not.
-void selectWhole(QPlainTextEdit *box);

@@ -6,6 +6,7 @@
 
 class AnimalBox;
 class ImageButton;
+class QLabel;
 
 // Asks for the three favourite animals, revealing one box at a time. Its
 // boxes are the only place the animals are kept.

@@ -6,12 +6,12 @@
 #include "widgets/catalogue.h"
 #include "widgets/labels.h"
 #include "widgets/picture.h"
+#include "widgets/reasonbox.h"
 #include "widgets/typography.h"
 #include "windows/frmAn.h"
 #include "windows/frmanrea.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace {
 QString title()

@@ -5,6 +5,7 @@
 #include "windows/form.h"
 
 class ImageButton;
+class QLabel;
 
 // The end of the walk-through: the profile read back from the answers.
 class frmProfile : public Form

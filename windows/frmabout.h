@@ -6,6 +6,7 @@
 
 class ImageButton;
 class Picture;
+class QLabel;
 
 // A short note from the author. Built afresh at every opening.
 class frmabout : public Form

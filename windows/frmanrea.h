@@ -6,6 +6,8 @@
 
 class AnimalBox;
 class ImageButton;
+class ReasonBox;
+class QLabel;
 
 // Asks why each animal is a favourite, naming the animals as they stand.
 class frmanrea : public Form
@@ -27,11 +29,11 @@ public:
     void imgcancel3_Click();
 
     QLabel *lblanrea1;
-    QPlainTextEdit *txtanrea1;
+    ReasonBox *txtanrea1;
     QLabel *lblanrea2;
-    QPlainTextEdit *txtanrea2;
+    ReasonBox *txtanrea2;
     QLabel *lblanrea3;
-    QPlainTextEdit *txtanrea3;
+    ReasonBox *txtanrea3;
     ImageButton *imgback1;
     ImageButton *imgnext3;
     ImageButton *imgcancel3;
