@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/typography.h"
 
-#include "app/languages.h"
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -24,6 +22,15 @@ ApplicationFontLent::ApplicationFontLent(QWidget *to)
 ApplicationFontLent::~ApplicationFontLent()
 {
     QGuiApplication::setFont(m_application);
+}
+
+namespace {
+bool textsTranslated = false;
+} // namespace
+
+void setTextsTranslated(bool translated)
+{
+    textsTranslated = translated;
 }
 
 QFont garamond(qreal points, bool bold, bool italic)
@@ -50,7 +57,7 @@ QFont garamond(qreal points, bool bold, bool italic)
                                                               : families;
     }();
     QFont font;
-    font.setFamilies(bold && languages::translated() ? withAccents : families);
+    font.setFamilies(bold && textsTranslated ? withAccents : families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);

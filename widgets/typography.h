@@ -45,6 +45,9 @@ private:
 
 // Garamond where there is one, else EB Garamond, else any serif face.
 QFont garamond(qreal points, bool bold = false, bool italic = false);
+// Told whether Mindprint's own texts are shown translated: bold faces then
+// carry the letters with accents (see garamond()).
+void setTextsTranslated(bool translated);
 
 // A text that a window will show, in its face, in a control of that size and
 // with its flags; without text, the letters a user may type or name there,
