@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmwelcome.h"
 
-#include "app/dialogs.h"
 #include "app/frame.h"
 #include "widgets/catalogue.h"
+#include "widgets/dialogs.h"
 #include "widgets/labels.h"
 #include "widgets/picture.h"
 #include "widgets/typography.h"
