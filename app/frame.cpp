@@ -26,21 +26,23 @@ Frame::Frame() : screenReaderActive([] { return QAccessible::isActive(); })
 
 bool Frame::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt's bridge hands each key from the window system to a screen reader
-    // first and posts it on afterwards; a key it posts is never spontaneous.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && !event->spontaneous() && screenReaderActive()) {
+        && screenReaderActive()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Keypad Enter is the screen reader's Where Am I (with Insert, its
-        // title), and the bridge posts it on also when the screen reader took
-        // it but answered after the bridge's 100 ms.
+        // title). Qt's bridge posts it on also when the screen reader took it
+        // but answered after the bridge's 100 ms; a screen reader that grabs
+        // its keys from the window system may leave the window system to
+        // deliver it as well, with Insert held.
         if (key->key() == Qt::Key_Enter && (key->modifiers() & Qt::KeypadModifier))
             return true;
-        // Alt+M opens the menu at once, as a shortcut, while the Alt pressed
-        // before it is still held for the screen reader: posted late, it
-        // would close the menu again.
+        // Qt's bridge hands each key from the window system to a screen reader
+        // first and posts it on afterwards; a key it posts is never
+        // spontaneous. Alt+M opens the menu at once, as a shortcut, while the
+        // Alt pressed before it is still held for the screen reader: posted
+        // late, it would close the menu again.
         if (key->key() == Qt::Key_Alt && event->type() == QEvent::KeyPress
-            && QApplication::activePopupWidget())
+            && !event->spontaneous() && QApplication::activePopupWidget())
             return true;
     }
     return QObject::eventFilter(watched, event);

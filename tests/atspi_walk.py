@@ -55,6 +55,18 @@ def poll(what, condition, bound=STATE_BOUND):
         time.sleep(0.05)
 
 
+# Roles by their AT-SPI values, named as here: AT-SPI names them differently
+# from one release to another ("push button", later "button").
+ROLES = {pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_TEXT: "text", pyatspi.ROLE_PUSH_BUTTON: "push button",
+         pyatspi.ROLE_IMAGE: "image", pyatspi.ROLE_FILLER: "filler", pyatspi.ROLE_MENU_BAR: "menu bar",
+         pyatspi.ROLE_MENU_ITEM: "menu item", pyatspi.ROLE_POPUP_MENU: "popup menu",
+         pyatspi.ROLE_SCROLL_BAR: "scroll bar", pyatspi.ROLE_PANEL: "panel", pyatspi.ROLE_DIALOG: "dialog"}
+
+
+def role_of(node):
+    return ROLES.get(node.getRole(), node.getRoleName())
+
+
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -76,7 +88,7 @@ def spoken(name):
 def find(root, role, name=None):
     """The first node with this role (and name) that the user can see."""
     for node in nodes(root):
-        if node.getRoleName() == role and (name is None or spoken(node.name) == name) and showing(node):
+        if role_of(node) == role and (name is None or spoken(node.name) == name) and showing(node):
             return node
     return None
 
@@ -127,13 +139,19 @@ def check_names(frame):
     for node in nodes(frame):
         if not showing(node):
             continue
-        role = node.getRoleName()
+        role = role_of(node)
         check(role in roles, f"{frame.name}: unexpected role {role} for {node.name!r}")
         if role in ("label", "text", "push button", "image"):
             check(node.name.strip(), f"{frame.name}: a {role} without a name")
         if role == "push button":
             check(node.description.endswith(")"),
                   f"{frame.name}: {node.name} does not name its key: {node.description!r}")
+    # The window's texts end with what its keys do, which a screen reader
+    # reads with them; the window itself has no description to read instead.
+    keys = frame.getChildAtIndex(frame.childCount - 1)
+    check(keys is not None and role_of(keys) == "label" and keys.name.endswith("."),
+          f"{frame.name}: its last line does not say what its keys do")
+    check(not frame.description, f"{frame.name} is described as {frame.description!r}")
 
 
 def find_app(pid):
@@ -147,13 +165,13 @@ def find_app(pid):
 
 def walk(app):
     welcome = poll("the welcome window", lambda: window(app, "Mindprint"))
-    check(welcome.getRoleName() == "dialog", f"the welcome window is a {welcome.getRoleName()}")
+    check(role_of(welcome) == "dialog", f"the welcome window is a {role_of(welcome)}")
     check_names(welcome)
     check(find(welcome, "label", "Welcome to your mindprint!  Are you ready to begin?"),
           "the greeting is not read")
 
     # About, through its menu entry: the action returns, then the window opens.
-    about_entry = next(n for n in nodes(welcome) if n.getRoleName() == "menu item"
+    about_entry = next(n for n in nodes(welcome) if role_of(n) == "menu item"
                        and n.name == "About...")
     press(about_entry, "About...")
     about = poll("the About window", lambda: window(app, "About Mindprint"))

@@ -2,6 +2,7 @@
 #include "windows/form.h"
 
 #include "app/frame.h"
+#include "widgets/accessiblewindow.h"
 #include "widgets/labels.h"
 #include "widgets/typography.h"
 
@@ -17,21 +18,13 @@
 #include <xcb/xcb.h>
 
 namespace {
-// Assistive technology sees each of Mindprint's windows as a dialog: a
-// screen reader reads a dialog's texts and description when it appears,
-// where of a frame it says only the title. A window's news is a
-// notification, which a screen reader reads out as it shows.
-const char *const newsName = "news";
-
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("Form"))
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(newsName))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new AccessibleWindow(widget);
     return nullptr;
 }
 } // namespace
@@ -48,27 +41,15 @@ Form::Form(Frame &frame, const QString &name, const QString &caption, const QStr
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(caption);
     setAccessibleName(spoken(caption));
-    setAccessibleDescription(keys);
+    AccessibleWindow::setKeys(this, keys);
 }
 
 void Form::announce(const QString &news)
 {
-    if (QWidget *focus = focusWidget())
+    QWidget *focus = focusWidget();
+    if (focus)
         focus->setAccessibleDescription(news);
-    if (!QAccessible::isActive())
-        return;
-    // A window of its own that never reaches the screen: a screen reader
-    // reads a notification with the windows round it, and this one has none
-    // to repeat.
-    if (!m_news) {
-        m_news = std::make_unique<QWidget>(nullptr, Qt::Tool);
-        m_news->setObjectName(QLatin1String(newsName));
-        m_news->setAttribute(Qt::WA_DontShowOnScreen);
-        m_news->setAttribute(Qt::WA_QuitOnClose, false);
-    }
-    m_news->setAccessibleName(news);
-    m_news->hide();
-    m_news->show();
+    m_news.tell(focus ? focus : this, news);
 }
 
 void Form::setBackColor(const QColor &color)
@@ -105,10 +86,11 @@ bool Form::event(QEvent *event)
     case QEvent::WindowActivate:
         followFrame();
         frame.windowActivated(*this);
-        // A window with no control to take the focus takes it itself. Told so,
-        // a screen reader reads the window even when it took its return, from
-        // a window that has just closed, for a change it already knew of.
-        if (!focusWidget()) {
+        // A window with no control to take the focus takes it itself, also
+        // when its menu bar kept the focus that the menu's keys gave it. Told
+        // so, a screen reader reads the window even when it took its return,
+        // from a window that has just closed, for a change it already knew of.
+        if (!focusWidget() || focusWidget()->focusPolicy() == Qt::NoFocus) {
             QAccessibleEvent focus(this, QAccessible::Focus);
             QAccessible::updateAccessibility(&focus);
         }

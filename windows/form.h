@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/news.h"
+
 #include <QColor>
 #include <QKeySequence>
 #include <QWidget>
@@ -73,7 +75,7 @@ private:
 
     QColor m_backColor = baseColor;
     std::optional<QMargins> m_centredMargins;
-    std::unique_ptr<QWidget> m_news;
+    News m_news;
     bool m_moving = false;
     bool m_drawn = false;
 };
