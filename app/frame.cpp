@@ -158,7 +158,12 @@ void Frame::show(Form &window, Modality modality)
 {
     if (modality == Modality::Modal)
         window.setWindowModality(Qt::ApplicationModal);
-    if (m_active != &window)
+    // Each window opens in the middle of the monitor the user works on, put
+    // there before it is mapped: a window manager may still place a window
+    // that is moved while it maps it where it was mapped.
+    if (!window.isVisible())
+        centerOnScreen(window);
+    else if (m_active != &window)
         m_placement.leave(m_active);
     // Known before the platform reports the activation, so that its report,
     // synchronous or late, is not taken for a second one.

@@ -97,11 +97,20 @@ void Placement::place(QWidget &window)
     const QPoint at(screen.x() + (screen.width() - outer.width()) / 2,
                     screen.y() + (screen.height() - outer.height()) / 2);
     const bool frameKnownThere = !known.isNull() && window.screen() == monitor;
+    const auto watched = m_watched.find(&window);
+    if (watched == m_watched.end()) {
+        moveFrameTo(window, at, frame);
+        return;
+    }
+    // Put there already, before it was shown: moved again before its frame
+    // is known, it would move by the frame it is about to get.
+    if (known.isNull() && watched->placedAt == at && watched->centredWith == frame)
+        return;
     moveFrameTo(window, at, frame);
+    watched->placedAt = at;
     // Centred again as the frame becomes known, there: after that, where the
     // window goes is the user's business.
-    if (auto watched = m_watched.find(&window); watched != m_watched.end())
-        watched->centredWith = frameKnownThere ? std::nullopt : std::optional(frame);
+    watched->centredWith = frameKnownThere ? std::nullopt : std::optional(frame);
 }
 
 void Placement::moveFrameTo(QWidget &window, QPoint at, QMargins frame)
@@ -183,7 +192,10 @@ void Placement::follow(QWidget &window)
     const QMargins known = frameMargins(window);
     if (known.isNull())
         return;
-    if (known != *watched->centredWith) {
+    // Framed, but not where it was put: a window manager may leave a window
+    // it frames where it was mapped, whatever move came meanwhile.
+    const QPoint outer = window.geometry().topLeft() - QPoint(known.left(), known.top());
+    if (known != *watched->centredWith || outer != watched->placedAt) {
         place(window);
         return;
     }
@@ -192,7 +204,6 @@ void Placement::follow(QWidget &window)
     // are not undone. The window is not moved, and the widget learns its
     // frame only from a move: it is told of one that changes nothing.
     watched->centredWith.reset();
-    const QPoint outer = window.geometry().topLeft() - QPoint(known.left(), known.top());
     if (window.pos() != outer) {
         QMoveEvent unmoved(window.geometry().topLeft(), window.geometry().topLeft());
         QCoreApplication::sendEvent(window.windowHandle(), &unmoved);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <optional>
@@ -45,6 +46,8 @@ private:
         // A centred window is kept centred while it waits for the window
         // manager's frame, taken as these margins when it was last centred.
         std::optional<QMargins> centredWith;
+        // Where its frame's top-left corner was last put.
+        std::optional<QPoint> placedAt;
         // The platform window whose moves between monitors are followed.
         QPointer<QWindow> screenFollowed;
     };
