@@ -127,9 +127,20 @@ void Placement::moveFrameTo(QWidget &window, QPoint at, QMargins frame)
 bool Placement::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Resize: {
+        auto *window = static_cast<QWidget *>(watched);
+        Watched &state = m_watched[window];
+        // A window that comes onto a monitor of another scale may be resized
+        // to keep its size in device pixels before it is told of the monitor.
+        if (!state.sizeOn || state.sizeOn == window->screen()) {
+            state.size = window->size();
+            state.sizeOn = window->screen();
+        }
+        follow(*window);
+        break;
+    }
     case QEvent::WindowActivate:
     case QEvent::Move:
-    case QEvent::Resize:
         follow(*static_cast<QWidget *>(watched));
         break;
     case QEvent::Show: {
@@ -212,11 +223,14 @@ void Placement::follow(QWidget &window)
 
 void Placement::keepSizeOnNewMonitor(QWidget &window)
 {
+    Watched &state = m_watched[&window];
+    const QSize seen = state.size.isValid() ? state.size : window.size();
+    state.sizeOn = window.screen();
     // Qt sizes a window that Mindprint itself moves to another monitor.
     if (m_moving)
         return;
     // Moved by the user to a monitor of another scale, a window keeps its
     // size in device pixels and draws at the new scale: asked again, in the
     // new scale, it keeps its size as the user sees it.
-    window.windowHandle()->resize(window.size());
+    window.windowHandle()->resize(seen);
 }

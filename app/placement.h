@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 
 #include <optional>
@@ -50,6 +51,9 @@ private:
         std::optional<QPoint> placedAt;
         // The platform window whose moves between monitors are followed.
         QPointer<QWindow> screenFollowed;
+        // Its size as the user sees it, and the monitor it was seen on.
+        QSize size;
+        QPointer<QScreen> sizeOn;
     };
 
     void place(QWidget &window);
