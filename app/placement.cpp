@@ -203,10 +203,7 @@ void Placement::follow(QWidget &window)
     const QMargins known = frameMargins(window);
     if (known.isNull())
         return;
-    // Framed, but not where it was put: a window manager may leave a window
-    // it frames where it was mapped, whatever move came meanwhile.
-    const QPoint outer = window.geometry().topLeft() - QPoint(known.left(), known.top());
-    if (known != *watched->centredWith || outer != watched->placedAt) {
+    if (known != *watched->centredWith) {
         place(window);
         return;
     }
@@ -215,6 +212,7 @@ void Placement::follow(QWidget &window)
     // are not undone. The window is not moved, and the widget learns its
     // frame only from a move: it is told of one that changes nothing.
     watched->centredWith.reset();
+    const QPoint outer = window.geometry().topLeft() - QPoint(known.left(), known.top());
     if (window.pos() != outer) {
         QMoveEvent unmoved(window.geometry().topLeft(), window.geometry().topLeft());
         QCoreApplication::sendEvent(window.windowHandle(), &unmoved);

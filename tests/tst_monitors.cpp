@@ -10,8 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <xcb/xcb.h>
-
 namespace {
 
 constexpr int patience = 30000;
@@ -224,32 +222,6 @@ protected:
     }
 };
 
-// A window manager that frames a window elsewhere than it was put: the window
-// is moved behind Qt's back just before it is mapped, as a window manager
-// that keeps the place a window was mapped at leaves a move that came late.
-class MovedAsItMaps : public QObject
-{
-public:
-    MovedAsItMaps(QWidget &window, QPoint to) : m_to(to) { window.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !m_done) {
-            m_done = true;
-            auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-            const uint32_t at[] = {uint32_t(m_to.x()), uint32_t(m_to.y())};
-            xcb_configure_window(x11->connection(), static_cast<QWidget *>(watched)->winId(),
-                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
-        }
-        return false;
-    }
-
-private:
-    QPoint m_to;
-    bool m_done = false;
-};
-
 } // namespace
 
 class Monitors : public QObject
@@ -264,7 +236,6 @@ private slots:
     void aboutOpensOnTheMonitorOfTheWelcomeWindow();
     void windowsKeepTheirSizeOnAMonitorOfAnotherScale();
     void aWindowMovedToTheOtherMonitorStaysThere();
-    void aWindowFramedElsewhereIsCentredAgain();
 };
 
 void Monitors::initTestCase()
@@ -471,25 +442,6 @@ void Monitors::aWindowMovedToTheOtherMonitorStaysThere()
     QVERIFY2(QTest::qWaitFor([&] {
         return whereIs(reasons) == "RIGHT" && right.contains(drawn(reasons).topLeft());
     }, patience), qPrintable(describe(reasons)));
-}
-
-void Monitors::aWindowFramedElsewhereIsCentredAgain()
-{
-    QVERIFY(pointerTo({300, 200}));
-    Run run;
-    run.welcome().Timer3->stop();
-    QVERIFY(click(run.welcome().imgnext1));
-    frmAn &animals = run.animals();
-    QVERIFY2(centred(animals, "LEFT"), qPrintable(describe(animals)));
-    QTest::keyClicks(animals.txtan1, "cat");
-    QTest::keyClicks(animals.txtan2, "dog");
-    QTest::keyClicks(animals.txtan3, "owl");
-    // Framed with the frame foreseen for it, but not where it was put: the
-    // frame alone does not tell that it stands in the middle.
-    frmanrea &reasons = run.reasons();
-    const MovedAsItMaps elsewhere(reasons, {40, 60});
-    QVERIFY(click(animals.imgnext2));
-    QVERIFY2(centred(reasons, "LEFT"), qPrintable(describe(reasons)));
 }
 
 QTEST_MAIN(Monitors)
