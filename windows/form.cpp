@@ -9,13 +9,8 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMoveEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QShortcut>
-#include <QWindow>
-
-#include <xcb/xcb.h>
 
 namespace {
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
@@ -84,7 +79,6 @@ bool Form::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        followFrame();
         frame.windowActivated(*this);
         // A window with no control to take the focus takes it itself, also
         // when its menu bar kept the focus that the menu's keys gave it. Told
@@ -95,77 +89,10 @@ bool Form::event(QEvent *event)
             QAccessible::updateAccessibility(&focus);
         }
         break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        followFrame();
-        break;
     default:
         break;
     }
     return QWidget::event(event);
-}
-
-bool Form::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
-{
-    // A busy X11 window manager may put its frame round a window it maps again
-    // only after the window is active, and without moving it: no Qt event tells
-    // of it, but the window is re-parented and its frame extents are set. Qt
-    // reads them after this, so the check waits for its turn.
-    if (m_centredMargins && eventType == "xcb_generic_event_t") {
-        const auto type = static_cast<xcb_generic_event_t *>(message)->response_type & 0x7f;
-        if (type == XCB_REPARENT_NOTIFY || type == XCB_PROPERTY_NOTIFY)
-            QMetaObject::invokeMethod(this, &Form::followFrame, Qt::QueuedConnection);
-    }
-    return QWidget::nativeEvent(eventType, message, result);
-}
-
-QMargins Form::frameMargins() const
-{
-    // The platform knows the frame as soon as the window manager puts it
-    // round the window; the widget learns it only when the window next moves,
-    // which a window manager that leaves the window where it is never does.
-    if (const QWindow *handle = windowHandle())
-        return handle->frameMargins();
-    const QRect outer = frameGeometry(), inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-void Form::moveFrameTo(QPoint at, QMargins frame)
-{
-    const QScopedValueRollback moving(m_moving, true);
-    // Before the window exists, the window manager is asked to put the frame
-    // there; after, the window is placed inside the frame the platform knows.
-    if (windowHandle())
-        setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
-    else
-        move(at);
-}
-
-void Form::followFrame()
-{
-    // The window manager's frame becomes known after the window is shown,
-    // with a move of the window or only by the time it is activated; until
-    // then the window keeps the place it was given.
-    if (!m_centredMargins || !isVisible())
-        return;
-    const QMargins known = frameMargins();
-    if (known.isNull())
-        return;
-    if (known != *m_centredMargins) {
-        frame.centerOnScreen(*this);
-        return;
-    }
-    // Framed where it was put, it is centred for good: the user's own moves,
-    // onto a monitor of another scale too, where the margins read otherwise,
-    // are not undone. The window is not moved, and the widget learns its
-    // frame only from a move: it is told of one that changes nothing.
-    m_centredMargins.reset();
-    const QPoint outer = geometry().topLeft() - QPoint(known.left(), known.top());
-    if (pos() != outer) {
-        QMoveEvent unmoved(geometry().topLeft(), geometry().topLeft());
-        QCoreApplication::sendEvent(windowHandle(), &unmoved);
-    }
 }
 
 void Form::paintEvent(QPaintEvent *event)
@@ -183,24 +110,6 @@ void Form::closeEvent(QCloseEvent *event)
     // The title bar's close control ends Mindprint, like the don't-walk sign.
     event->ignore();
     frame.endApplication();
-}
-
-void Form::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    connect(windowHandle(), &QWindow::screenChanged, this, &Form::keepSizeOnNewMonitor,
-            Qt::UniqueConnection);
-}
-
-void Form::keepSizeOnNewMonitor()
-{
-    // Qt sizes a window that Mindprint itself moves to another monitor.
-    if (m_moving)
-        return;
-    // Moved by the user to a monitor of another scale, a window keeps its
-    // size in device pixels and draws at the new scale: asked again, in the
-    // new scale, it keeps its size as the user sees it.
-    windowHandle()->resize(size());
 }
 
 void Form::hideEvent(QHideEvent *event)

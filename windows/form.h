@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class Frame;
 
@@ -34,13 +33,6 @@ public:
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &color);
 
-    // The frame keeps a centred window centred while it waits for the window
-    // manager's frame, taken as these margins when it was last centred.
-    void keepCentredWith(std::optional<QMargins> frameMargins) { m_centredMargins = frameMargins; }
-    QMargins frameMargins() const;
-    // Puts the frame's top-left corner there, this frame round the window.
-    void moveFrameTo(QPoint at, QMargins frame);
-
 signals:
     void hidden();
     // The window has been drawn for the first time.
@@ -61,21 +53,14 @@ protected:
     void setDesignPosition(int left, int top);
 
     bool event(QEvent *event) override;
-    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
     Frame &frame;
 
 private:
-    void followFrame();
-    void keepSizeOnNewMonitor();
-
     QColor m_backColor = baseColor;
-    std::optional<QMargins> m_centredMargins;
     News m_news;
-    bool m_moving = false;
     bool m_drawn = false;
 };
