@@ -9,10 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,21 +24,23 @@ Frame::Frame() : screenReaderActive([] { return QAccessible::isActive(); })
 
 bool Frame::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt's bridge hands each key from the window system to a screen reader
-    // first and posts it on afterwards; a key it posts is never spontaneous.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && !event->spontaneous() && screenReaderActive()) {
+        && screenReaderActive()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Keypad Enter is the screen reader's Where Am I (with Insert, its
-        // title), and the bridge posts it on also when the screen reader took
-        // it but answered after the bridge's 100 ms.
+        // title). Qt's bridge posts it on also when the screen reader took it
+        // but answered after the bridge's 100 ms; a screen reader that grabs
+        // its keys from the window system may leave the window system to
+        // deliver it as well, with Insert held.
         if (key->key() == Qt::Key_Enter && (key->modifiers() & Qt::KeypadModifier))
             return true;
-        // Alt+M opens the menu at once, as a shortcut, while the Alt pressed
-        // before it is still held for the screen reader: posted late, it
-        // would close the menu again.
+        // Qt's bridge hands each key from the window system to a screen reader
+        // first and posts it on afterwards; a key it posts is never
+        // spontaneous. Alt+M opens the menu at once, as a shortcut, while the
+        // Alt pressed before it is still held for the screen reader: posted
+        // late, it would close the menu again.
         if (key->key() == Qt::Key_Alt && event->type() == QEvent::KeyPress
-            && QApplication::activePopupWidget())
+            && !event->spontaneous() && QApplication::activePopupWidget())
             return true;
     }
     return QObject::eventFilter(watched, event);
@@ -80,6 +80,7 @@ template <class W> W &Frame::form()
     auto &slot = std::get<std::unique_ptr<W>>(m_windows);
     if (!slot) {
         slot = std::make_unique<W>(*this);
+        m_placement.watch(*slot);
         // Once the window has settled: the window manager's frame, the
         // activation and the paints they bring come first.
         if (const QList<TextToPrepare> after = textsAfter<W>(); !after.isEmpty())
@@ -126,13 +127,8 @@ template <class F> void Frame::forEachLoaded(F &&f)
 
 void Frame::start()
 {
-    // Where the user has just started Mindprint from. The pointer is read in
-    // each monitor's own scale: read in the primary's, a pointer on no
-    // monitor could seem to be on another.
-    m_monitor = QGuiApplication::primaryScreen();
-    for (QScreen *monitor : QGuiApplication::screens())
-        if (monitor->geometry().contains(QCursor::pos(monitor)))
-            m_monitor = monitor;
+    // Where the user has just started Mindprint from.
+    m_placement.startWhereThePointerIs();
     show(form<frmwelcome>());
 }
 
@@ -164,8 +160,13 @@ void Frame::show(Form &window, Modality modality)
 {
     if (modality == Modality::Modal)
         window.setWindowModality(Qt::ApplicationModal);
-    if (m_active != &window)
-        workOnMonitorOf(m_active);
+    // Each window opens in the middle of the monitor the user works on, put
+    // there before it is mapped: a window manager may still place a window
+    // that is moved while it maps it where it was mapped.
+    if (!window.isVisible())
+        centerOnScreen(window);
+    else if (m_active != &window)
+        m_placement.leave(m_active);
     // Known before the platform reports the activation, so that its report,
     // synchronous or late, is not taken for a second one.
     m_active = &window;
@@ -198,47 +199,8 @@ void Frame::goTo(Form &next, Form &current)
 
 void Frame::centerOnScreen(Form &window)
 {
-    // A window about to open opens where the user is (a dialog, where its
-    // owner is); one that is open stays on the monitor it opened on, whatever
-    // monitor its first position was on.
-    if (!window.isVisible())
-        workOnMonitorOf(window.parentWidget() ? window.parentWidget() : m_active.data());
-    QScreen *monitor = m_monitor ? m_monitor.data() : window.screen();
-    const QRect screen = monitor->geometry();
-    const QMargins known = window.frameMargins();
-    const bool fixedSize = window.minimumSize() == window.maximumSize();
-    QMargins &sameKind = fixedSize ? m_fixedFrame : m_sizableFrame;
-    if (!known.isNull())
-        sameKind = known;
-    // Until the window manager frames a new window, the frame it gave the
-    // others is the best guess: right, the window opens where it stays,
-    // without a second move once its frame is known. A window that cannot
-    // be resized has no grip along its bottom edge.
-    QMargins guess = sameKind;
-    if (guess.isNull() && fixedSize && !m_sizableFrame.isNull()) {
-        guess = m_sizableFrame;
-        guess.setBottom(guess.left());
-    }
-    const QMargins frame = known.isNull() ? guess : known;
-    const QSize outer = window.size().grownBy(frame);
-    const QPoint at(screen.x() + (screen.width() - outer.width()) / 2,
-                    screen.y() + (screen.height() - outer.height()) / 2);
-    const bool frameKnownThere = !known.isNull() && window.screen() == monitor;
-    window.moveFrameTo(at, frame);
-    // Centred again as the frame becomes known, there: after that, where the
-    // window goes is the user's business.
-    window.keepCentredWith(frameKnownThere ? std::nullopt : std::optional(frame));
-}
-
-void Frame::workOnMonitorOf(const QWidget *window)
-{
-    if (!window || !window->isVisible())
-        return;
-    // A window across two monitors is on the one that holds its centre.
-    if (QScreen *monitor = QGuiApplication::screenAt(window->frameGeometry().center()))
-        m_monitor = monitor;
-    else
-        m_monitor = window->screen();
+    // A dialog opens where its owner is.
+    m_placement.center(window, window.parentWidget() ? window.parentWidget() : m_active.data());
 }
 
 void Frame::endApplication()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/placement.h"
+#include "widgets/typography.h"
 #include "windows/form.h"
 
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
@@ -16,7 +17,6 @@ class frmAn;
 class frmanrea;
 class frmProfile;
 class frmabout;
-class QScreen;
 class QWindow;
 
 // Owns Mindprint's five windows and the moves between them. Each window is
@@ -63,7 +63,6 @@ protected:
 private:
     void applicationStateChanged(Qt::ApplicationState state);
     void focusWindowChanged(QWindow *focus);
-    void workOnMonitorOf(const QWidget *window);
     void prepare(const QList<TextToPrepare> &texts);
     void prepareNext();
     template <class F> void forEachLoaded(F &&f);
@@ -72,13 +71,7 @@ private:
                std::unique_ptr<frmProfile>, std::unique_ptr<frmabout>>
         m_windows;
     QPointer<Form> m_active;
-    // The monitor the user works on: the one Mindprint was started on, then
-    // that of the window the user was in when another window opened.
-    QPointer<QScreen> m_monitor;
-    // The frames the window manager last put round a window that cannot be
-    // resized and round one that can.
-    QMargins m_fixedFrame;
-    QMargins m_sizableFrame;
+    Placement m_placement;
     // One list of texts for each window drawn.
     QList<QList<TextToPrepare>> m_toPrepare;
     bool m_awayFromApplication = false;

@@ -55,6 +55,18 @@ def poll(what, condition, bound=STATE_BOUND):
         time.sleep(0.05)
 
 
+# Roles by their AT-SPI values, named as here: AT-SPI names them differently
+# from one release to another ("push button", later "button").
+ROLES = {pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_TEXT: "text", pyatspi.ROLE_PUSH_BUTTON: "push button",
+         pyatspi.ROLE_IMAGE: "image", pyatspi.ROLE_FILLER: "filler", pyatspi.ROLE_MENU_BAR: "menu bar",
+         pyatspi.ROLE_MENU_ITEM: "menu item", pyatspi.ROLE_POPUP_MENU: "popup menu",
+         pyatspi.ROLE_SCROLL_BAR: "scroll bar", pyatspi.ROLE_PANEL: "panel", pyatspi.ROLE_DIALOG: "dialog"}
+
+
+def role_of(node):
+    return ROLES.get(node.getRole(), node.getRoleName())
+
+
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -74,10 +86,9 @@ def spoken(name):
 
 
 def find(root, role, name=None):
-    """The first node with this role (a pyatspi role constant, which every
-    release of AT-SPI names in its own words) and name that the user can see."""
+    """The first node with this role (and name) that the user can see."""
     for node in nodes(root):
-        if node.getRole() == role and (name is None or spoken(node.name) == name) and showing(node):
+        if role_of(node) == role and (name is None or spoken(node.name) == name) and showing(node):
             return node
     return None
 
@@ -123,19 +134,24 @@ def check(condition, what):
 
 def check_names(frame):
     """Every label, box and sign the user can see has a fitting role and a name."""
-    roles = {pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_IMAGE,
-             pyatspi.ROLE_FILLER, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU_ITEM,
-             pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_PANEL}
+    roles = {"label", "text", "push button", "image", "filler", "menu bar", "menu item",
+             "popup menu", "scroll bar", "panel"}
     for node in nodes(frame):
         if not showing(node):
             continue
-        role = node.getRole()
-        check(role in roles, f"{frame.name}: unexpected role {node.getRoleName()} for {node.name!r}")
-        if role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_IMAGE):
-            check(node.name.strip(), f"{frame.name}: a {node.getRoleName()} without a name")
-        if role == pyatspi.ROLE_PUSH_BUTTON:
+        role = role_of(node)
+        check(role in roles, f"{frame.name}: unexpected role {role} for {node.name!r}")
+        if role in ("label", "text", "push button", "image"):
+            check(node.name.strip(), f"{frame.name}: a {role} without a name")
+        if role == "push button":
             check(node.description.endswith(")"),
                   f"{frame.name}: {node.name} does not name its key: {node.description!r}")
+    # The window's texts end with what its keys do, which a screen reader
+    # reads with them; the window itself has no description to read instead.
+    keys = frame.getChildAtIndex(frame.childCount - 1)
+    check(keys is not None and role_of(keys) == "label" and keys.name.endswith("."),
+          f"{frame.name}: its last line does not say what its keys do")
+    check(not frame.description, f"{frame.name} is described as {frame.description!r}")
 
 
 def find_app(pid):
@@ -149,27 +165,27 @@ def find_app(pid):
 
 def walk(app):
     welcome = poll("the welcome window", lambda: window(app, "Mindprint"))
-    check(welcome.getRole() == pyatspi.ROLE_DIALOG, f"the welcome window is a {welcome.getRoleName()}")
+    check(role_of(welcome) == "dialog", f"the welcome window is a {role_of(welcome)}")
     check_names(welcome)
-    check(find(welcome, pyatspi.ROLE_LABEL, "Welcome to your mindprint!  Are you ready to begin?"),
+    check(find(welcome, "label", "Welcome to your mindprint!  Are you ready to begin?"),
           "the greeting is not read")
 
     # About, through its menu entry: the action returns, then the window opens.
-    about_entry = next(n for n in nodes(welcome) if n.getRole() == pyatspi.ROLE_MENU_ITEM
+    about_entry = next(n for n in nodes(welcome) if role_of(n) == "menu item"
                        and n.name == "About...")
     press(about_entry, "About...")
     about = poll("the About window", lambda: window(app, "About Mindprint"))
     check_names(about)
-    note = poll("the note", lambda: find(about, pyatspi.ROLE_LABEL))
+    note = poll("the note", lambda: find(about, "label"))
     check(note.name.startswith("Hi.  I'm Talvo."), f"About reads {note.name!r}")
-    press(poll("the About window's sign", lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "Back")), "Back")
+    press(poll("the About window's sign", lambda: find(about, "push button", "Back")), "Back")
     poll("the About window to close", lambda: gone(app, "About Mindprint"))
 
     # The picture dialog, through the picture's own Press action.
-    press(find(welcome, pyatspi.ROLE_IMAGE, "Change picture"), "the picture")
+    press(find(welcome, "image", "Change picture"), "the picture")
     title = "SO, you don't like the left hand icon.  Here, change it."
     dialog = poll("the picture dialog", lambda: window(app, title))
-    press(poll("its Cancel button", lambda: find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel")), "Cancel")
+    press(poll("its Cancel button", lambda: find(dialog, "push button", "Cancel")), "Cancel")
     poll("the picture dialog to close", lambda: gone(app, title))
 
     # The colour choice, through the Menu key typed on the welcome window.
@@ -177,64 +193,64 @@ def walk(app):
          lambda: welcome.getState().contains(pyatspi.STATE_ACTIVE))
     call("the Menu key", pyatspi.Registry.generateKeyboardEvent, 0xFF67, None, pyatspi.KEY_SYM)
     egg = poll("the Easter egg message", lambda: window(app, "Easter Egg 1"))
-    check(find(egg, pyatspi.ROLE_LABEL, "Easter Egg!  You get to pick your background color.  Anything but white."),
+    check(find(egg, "label", "Easter Egg!  You get to pick your background color.  Anything but white."),
           "the Easter egg message is not read")
-    press(poll("its OK button", lambda: find(egg, pyatspi.ROLE_PUSH_BUTTON, "OK")), "OK")
+    press(poll("its OK button", lambda: find(egg, "push button", "OK")), "OK")
     colours = poll("the colour dialog", lambda: window(app, "Select Color"))
-    press(poll("its Cancel button", lambda: find(colours, pyatspi.ROLE_PUSH_BUTTON, "Cancel")), "Cancel")
+    press(poll("its Cancel button", lambda: find(colours, "push button", "Cancel")), "Cancel")
     poll("the colour dialog to close", lambda: gone(app, "Select Color"))
 
     # The walk itself.
-    press(find(welcome, pyatspi.ROLE_PUSH_BUTTON, "Next"), "the welcome window's walk sign")
+    press(find(welcome, "push button", "Next"), "the welcome window's walk sign")
     animals = poll("the animals window", lambda: window(app, "Favourite Animals"))
     poll("the welcome window to go", lambda: gone(app, "Mindprint"))
-    first = poll("the first animal box", lambda: find(animals, pyatspi.ROLE_TEXT, "Favourite animal"))
+    first = poll("the first animal box", lambda: find(animals, "text", "Favourite animal"))
     check(labelled_by(first) == "PLEASE ENTER YOUR 3 FAVOURITE ANIMALS:",
           f"the first box is labelled by {labelled_by(first)!r}")
     type_into(first, "cat")
-    type_into(poll("the second box", lambda: find(animals, pyatspi.ROLE_TEXT, "Second favourite animal")), "dog")
-    type_into(poll("the third box", lambda: find(animals, pyatspi.ROLE_TEXT, "Third favourite animal")), "owl")
+    type_into(poll("the second box", lambda: find(animals, "text", "Second favourite animal")), "dog")
+    type_into(poll("the third box", lambda: find(animals, "text", "Third favourite animal")), "owl")
     check_names(animals)
-    press(poll("the animals' walk sign", lambda: find(animals, pyatspi.ROLE_PUSH_BUTTON, "Next")),
+    press(poll("the animals' walk sign", lambda: find(animals, "push button", "Next")),
           "the animals' walk sign")
 
     reasons = poll("the reasons window", lambda: window(app, "Why Are These Your Favourite Animals?"))
     question = "Why is the cat your most favourite animal?"
-    poll("the first question", lambda: find(reasons, pyatspi.ROLE_LABEL, question))
-    box = find(reasons, pyatspi.ROLE_TEXT, "Why the favourite animal")
+    poll("the first question", lambda: find(reasons, "label", question))
+    box = find(reasons, "text", "Why the favourite animal")
     check(labelled_by(box) == question, f"the first reason box is labelled by {labelled_by(box)!r}")
     type_into(box, "sleek")
 
     # Back to the animals, change the first one, and forward again.
-    press(find(reasons, pyatspi.ROLE_PUSH_BUTTON, "Back"), "the reasons' back sign")
+    press(find(reasons, "push button", "Back"), "the reasons' back sign")
     poll("the animals window in front", lambda: animals.getState().contains(pyatspi.STATE_ACTIVE))
-    type_into(find(animals, pyatspi.ROLE_TEXT, "Favourite animal"), "lynx")
-    press(find(animals, pyatspi.ROLE_PUSH_BUTTON, "Next"), "the animals' walk sign")
+    type_into(find(animals, "text", "Favourite animal"), "lynx")
+    press(find(animals, "push button", "Next"), "the animals' walk sign")
     poll("the animals window to go", lambda: gone(app, "Favourite Animals"))
     questions = ["Why is the lynx your most favourite animal?",
                  "Why is the dog your second favourite animal?",
                  "Why is the owl your third favourite animal?"]
     for i, (name, reason) in enumerate(zip(["Why the favourite animal", "Why the second favourite animal",
                                             "Why the third favourite animal"], ["sleek", "loyal", "wise"])):
-        poll(f"question {i + 1}", lambda: find(reasons, pyatspi.ROLE_LABEL, questions[i]))
-        box = poll(f"reason box {i + 1}", lambda: find(reasons, pyatspi.ROLE_TEXT, name))
+        poll(f"question {i + 1}", lambda: find(reasons, "label", questions[i]))
+        box = poll(f"reason box {i + 1}", lambda: find(reasons, "text", name))
         check(labelled_by(box) == questions[i],
               f"reason box {i + 1} is labelled by {labelled_by(box)!r}")
         type_into(box, reason)
         check(text_of(box) == reason, f"reason box {i + 1} holds {text_of(box)!r}")
     check_names(reasons)
-    press(poll("the reasons' walk sign", lambda: find(reasons, pyatspi.ROLE_PUSH_BUTTON, "Next")),
+    press(poll("the reasons' walk sign", lambda: find(reasons, "push button", "Next")),
           "the reasons' walk sign")
 
     profile = poll("the profile window", lambda: window(app, "Your mindprint"))
     expected = ("Your favourite animal, lynx, is how you see yourself:  \nsleek\n\n\n"
                 "Your second favourite animal, dog, is how you wish others to see you:  \nloyal\n\n\n"
                 "Your third favourite animal, owl, is how you really are:  \nwise")
-    poll("the profile", lambda: find(profile, pyatspi.ROLE_LABEL, expected))
-    check(find(profile, pyatspi.ROLE_LABEL, "In-depth analysis of your personality has revealed the following"),
+    poll("the profile", lambda: find(profile, "label", expected))
+    check(find(profile, "label", "In-depth analysis of your personality has revealed the following"),
           "the profile's title is not read")
     check_names(profile)
-    press(find(profile, pyatspi.ROLE_PUSH_BUTTON, "Stop"), "the stop sign")
+    press(find(profile, "push button", "Stop"), "the stop sign")
 
 
 def main():

@@ -187,9 +187,10 @@ class Session:
                 data = file.read()
         except FileNotFoundError:
             return []
-        # An utterance of several lines goes on, indented, until its voice.
+        # An utterance of several lines goes on, indented, until its voice, or
+        # the list of its voices.
         said, end = [], 0
-        for found in re.finditer(rb"SPEECH OUTPUT: '(.*?)' ?\{[^\n]*\}\r?\n", data, re.DOTALL):
+        for found in re.finditer(rb"SPEECH OUTPUT: '(.*?)' ?\[?\{[^\n]*\}\]?\r?\n", data, re.DOTALL):
             text = found.group(1).decode("utf-8", "replace").replace("\r\n", "\n")
             # The marks that set each answer apart within a sentence are silent.
             text = text.replace("\u2068", "").replace("\u2069", "")
@@ -243,10 +244,72 @@ class Session:
         self.press(*keys)
         return self.hear(what, pattern, since)
 
+    def command(self, what, keys, pattern=r"."):
+        """Presses an Orca command and waits for its answer, not for the echo
+        of the Orca key that Orca 48 says when it is pressed."""
+        since = self.mark()
+        self.press(*keys)
+        return self.hear(what, rf"^(?!insert$)(?:{pattern})", since)
+
     def type(self, text):
         """Types letter by letter, each once Orca has echoed the one before."""
         for letter in text:
             self.say_and_hear(f"the letter {letter}", [letter], re.escape(letter))
+
+
+# What each window's keys do, as Mindprint says them.
+KEYS = {
+    "Mindprint": "Enter begins; Ctrl+Q ends Mindprint; Alt+M opens the menu; "
+                 "Ctrl+O changes the picture; Shift+F10 chooses a background colour.",
+    "About Mindprint": "Esc or Enter closes it.",
+    "Favourite Animals": "Tab moves to the next box; Enter walks on once all three are filled in; "
+                         "Ctrl+Q ends Mindprint.",
+    "Why Are These Your Favourite Animals": "Tab moves to the next box and Enter starts a new line; "
+                                            "Ctrl+Enter walks on once all three are filled in; "
+                                            "Alt+Left goes back to the animals; Ctrl+Q ends Mindprint.",
+    "Your mindprint": "Enter or Esc ends Mindprint; Ctrl+A and Ctrl+C copy the profile.",
+}
+# Orca's flat review: the top of the window, the next line, the item under
+# the review cursor, the next item, and what that item is.
+REVIEW_TOP, NEXT_LINE = ["Insert", "KP_Home"], ["KP_Prior"]
+THIS_ITEM, NEXT_ITEM, WHAT_IS_THIS = ["KP_Begin"], ["KP_Right"], ["Insert", "KP_Begin"]
+REVIEW_BOUND = 40  # lines, and items on a line, far more than any window has
+WHERE_AM_I_TRIES = 10  # a second apart
+
+
+def keys_once(s, title, since):
+    """The window's keys were said, once, since the mark."""
+    s.hear(f"the keys of {title}", re.escape(KEYS[title]), since)
+    said = sum(u.count(KEYS[title]) for u in s.heard_since(since))
+    check(said == 1, f"the keys of {title} said {said} times: {s.heard_since(since)!r}")
+
+
+def what_is_this(s, title, sign, hint):
+    """Finds a sign as a blind user does, by flat review from the top of the
+    window, line by line and then item by item, and asks Orca what it is:
+    its answer names the sign's key."""
+    word = re.compile(rf"(?<![\w+]){re.escape(sign)}(?!\w)")
+    line = s.command(f"the top of {title}", REVIEW_TOP)
+    for _ in range(REVIEW_BOUND):
+        if line is None or word.search(line):
+            break
+        line = s.command(f"the next line of {title}, looking for {sign}", NEXT_LINE)
+    else:
+        check(False, f"no line of {title} holds {sign}")
+        return
+    item = s.command(f"the first item of the line with {sign}", THIS_ITEM)
+    for _ in range(REVIEW_BOUND):
+        if item is None or item.strip() == sign:
+            break
+        item = s.command(f"the next item, looking for {sign}", NEXT_ITEM)
+    s.command(f"what {sign} of {title} is", WHAT_IS_THIS, re.escape(hint))
+
+
+def window_shown(title):
+    """Whether a window of that title is on the screen, as a sighted user sees."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}"],
+                           capture_output=True, text=True)
+    return bool(found.stdout.strip())
 
 
 def answer(s, title, keys, boxes, answers, sign):
@@ -256,13 +319,24 @@ def answer(s, title, keys, boxes, answers, sign):
     s.hear(f"the window {title}", re.escape(title), since)
     s.hear(f"the keys of {title}", keys, since)
     s.hear("its first box", boxes[0], since)
+    keys_once(s, title, since)
     for i, (box, text) in enumerate(zip(boxes, answers)):
         if i:
             s.say_and_hear(f"box {i + 1} of {title}", ["Tab"], box)
         since = s.mark()
         s.type(text)
     s.hear(f"the walk sign of {title} as it appears", sign, since)
-    s.say_and_hear(f"Where Am I, naming the walk sign of {title}", ["KP_Enter"], sign)
+    # Orca 48 keeps what it read of a box for up to two seconds: a Where Am I
+    # sooner than that may tell the box as it was before the sign appeared,
+    # and a user asks again.
+    first = s.mark()
+    for _ in range(WHERE_AM_I_TRIES):
+        since = s.mark()
+        s.press("KP_Enter")
+        s.hear(f"Where Am I in the last box of {title}", boxes[-1], since)
+        if any(re.search(sign, u) for u in s.heard_since(first)):
+            break
+    s.hear(f"Where Am I, naming the walk sign of {title}", sign, first)
 
 
 def walk(session, mindprint):
@@ -274,20 +348,31 @@ def walk(session, mindprint):
     env = dict(s.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     app = subprocess.Popen([mindprint], env=env)
     s.pids.append(app.pid)
-    hear("the welcome window", r"Mindprint", since)
-    hear("the greeting", r"Welcome to your mindprint!  Are you ready to begin\?", since)
-    hear("the welcome window's keys", r"Enter begins", since)
+    hear("the welcome window with its greeting",
+         r"(?s)Mindprint\b.*Welcome to your mindprint!  Are you ready to begin\?", since)
+    keys_once(s, "Mindprint", since)
+    what_is_this(s, "Mindprint", "Next", "Begin (Enter)")
+    what_is_this(s, "Mindprint", "Cancel", "Quit (Ctrl+Q)")
 
     # About, from the menu, read whole; its title asked for leaves it open.
     key("the menu", ["alt", "m"], r"Begin")
     key("the menu's last entry", ["Up"], r"About")
     since = s.mark()
     s.press("Return")
-    hear("the About window", r"About Mindprint dialog", since)
-    hear("the About note", r"Hi\.  I'm Talvo\.", since)
+    hear("the About window with its note", r"(?s)About Mindprint\b.*Hi\.  I'm Talvo\.", since)
+    hear("the whole note", r"(?s)\(NOT\.\).*Enjoy!", since)
+    keys_once(s, "About Mindprint", since)
+    what_is_this(s, "About Mindprint", "Back", "Close (Esc or Enter)")
     # Orca names the window it takes for the active one, About or the one it blocks.
     key("Orca's read-title command", ["Insert", "KP_Enter"], r"About Mindprint|unfocused dialog")
-    key("Escape back to the welcome window", ["Escape"], r"^Mindprint dialog")
+    check(window_shown("About Mindprint"), "Orca's read-title command closed About")
+    # Esc closes About, and Orca reads the welcome window again.
+    since = s.mark()
+    s.press("Escape")
+    hear("the welcome window again, with its greeting",
+         r"(?s)Mindprint\b.*Welcome to your mindprint!  Are you ready to begin\?", since)
+    keys_once(s, "Mindprint", since)
+    check(not window_shown("About Mindprint"), "Esc left About open")
     check(app.poll() is None, "Mindprint ended")
 
     # The animals, then the reasons: each box by its label or question when
@@ -295,11 +380,16 @@ def walk(session, mindprint):
     answer(s, "Favourite Animals", r"Enter walks on",
            [r"PLEASE ENTER YOUR 3 FAVOURITE ANIMALS", r"Second favourite animal",
             r"Third favourite animal"], ["cat", "dog", "owl"], r"Next push button, Enter walks on")
+    what_is_this(s, "Favourite Animals", "Next", "Walk on (Enter)")
+    what_is_this(s, "Favourite Animals", "Cancel", "Quit (Ctrl+Q)")
     answer(s, "Why Are These Your Favourite Animals", r"Ctrl\+Enter walks on",
            [r"Why is the cat your most favourite animal\?",
             r"Why is the dog your second favourite animal\?",
             r"Why is the owl your third favourite animal\?"], ["sleek", "loyal", "wise"],
            r"Next push button, Ctrl\+Enter walks on")
+    for sign, hint in [("Back", "Back to the animals (Alt+Left)"), ("Next", "Walk on (Ctrl+Enter)"),
+                       ("Cancel", "Quit (Ctrl+Q)")]:
+        what_is_this(s, "Why Are These Your Favourite Animals", sign, hint)
 
     # Back to the animals and on again: no selection read for other boxes.
     since = s.mark()
@@ -325,6 +415,8 @@ def walk(session, mindprint):
                   "Your second favourite animal, dog, is how you wish others to see you:",
                   "loyal", "Your third favourite animal, owl, is how you really are:", "wise"]:
         hear(f"the profile's {piece!r}", re.escape(piece), since)
+    keys_once(s, "Your mindprint", since)
+    what_is_this(s, "Your mindprint", "Stop", "End Mindprint (Enter or Esc)")
     key("Where Am I", ["KP_Enter"], r"Your favourite animal, cat")
     check(app.poll() is None, "Where Am I ended Mindprint")
 

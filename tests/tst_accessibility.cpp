@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 struct Control {
@@ -40,6 +42,21 @@ QList<Control> controlsOf(Form &window)
     };
     walk(QAccessible::queryAccessibleInterface(&window));
     return controls;
+}
+
+// The line that only assistive technology sees, at the foot of the window.
+QString keysOf(Form &window)
+{
+    QAccessibleInterface *self = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface *last = self->child(self->childCount() - 1);
+    if (!last || last->object() || last->role() != QAccessible::StaticText
+        || last->parent() != self || self->indexOfChild(last) != self->childCount() - 1)
+        return {};
+    const QRect foot = last->rect();
+    const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+    if (!inside.contains(foot) || foot.top() < inside.bottom())
+        return {};
+    return last->text(QAccessible::Name);
 }
 
 QAccessible::Role expectedRole(const QString &name)
@@ -158,9 +175,12 @@ void Accessibility::everyControlHasANameAndTheRightRole()
         if (title.endsWith("..."))
             title.chop(3);
         QCOMPARE(self->text(QAccessible::Name), title);
-        // Its description says what its keys do, the sign's keys among them.
-        const QString keys = self->text(QAccessible::Description);
-        QVERIFY2(keys.endsWith('.'), qPrintable(keys));
+        // Its last line, after its texts, says what its keys do, the sign's
+        // keys among them. It has no description, which a screen reader
+        // would read in place of the texts.
+        const QString keys = keysOf(*window);
+        QVERIFY2(keys.endsWith('.'), qPrintable(window->objectName()));
+        QCOMPARE(self->text(QAccessible::Description), QString());
         const QList<Control> controls = controlsOf(*window);
         QVERIFY(controls.size() >= 3);
         for (const Control &control : controls) {
@@ -185,9 +205,7 @@ void Accessibility::everyControlHasANameAndTheRightRole()
     QCOMPARE(find("imgpsych").description, "Change this picture (Ctrl+O)");
     QCOMPARE(find("lblgreeting").accessibleName,
              "Welcome to your mindprint!  Are you ready to begin?");
-    const auto describes = [](Form &window) {
-        return QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description);
-    };
+    const auto describes = keysOf;
     QVERIFY(describes(run.welcome()).startsWith("Enter begins; Ctrl+Q ends Mindprint;"));
     QVERIFY(describes(run.animals()).contains("Enter walks on"));
     QVERIFY(describes(run.reasons()).contains("Ctrl+Enter walks on"));
@@ -448,6 +466,7 @@ void Accessibility::keypadEnterIsTheScreenReadersWhileOneListens_data()
 {
     QTest::addColumn<Step>("reach");
     QTest::addColumn<QString>("after"); // what Enter does there
+    QTest::addColumn<bool>("posted"); // as Qt's bridge hands a key on, or typed
     const Step welcome = [](Run &) {};
     const Step animals = [](Run &run) {
         Run::click(run.welcome().imgnext1);
@@ -459,40 +478,63 @@ void Accessibility::keypadEnterIsTheScreenReadersWhileOneListens_data()
         run.reachReasons("cat", "dog", "owl");
         run.reachProfile("a", "b", "c");
     };
-    QTest::newRow("welcome window") << welcome << "frmAn | ended 0";
-    QTest::newRow("animals") << animals << "frmanrea | ended 0";
-    QTest::newRow("profile") << profile << " | ended 1";
+    for (const bool posted : {true, false}) {
+        // A screen reader that grabs its keys from the window system may
+        // leave the window system to deliver them too, as typed.
+        const char *how = posted ? "posted" : "typed";
+        QTest::addRow("welcome window, %s", how) << welcome << "frmAn | ended 0" << posted;
+        QTest::addRow("animals, %s", how) << animals << "frmanrea | ended 0" << posted;
+        QTest::addRow("profile, %s", how) << profile << " | ended 1" << posted;
+        QTest::addRow("About, %s", how) << Step() << "frmwelcome | ended 0" << posted;
+    }
 }
 
 void Accessibility::keypadEnterIsTheScreenReadersWhileOneListens()
 {
     QFETCH(Step, reach);
     QFETCH(QString, after);
-    // As Qt's bridge hands on a key that a screen reader has had: posted.
-    const auto post = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QFETCH(bool, posted);
+    const auto press = [posted](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
                                                       : QApplication::activeWindow();
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers));
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+        if (posted) {
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+        } else {
+            QTest::keyClick(target, key, modifiers);
+        }
         Run::settle();
     };
-    const auto seen = [](Run &run) {
-        return run.shown().join(',') + " | ended " + QString::number(run.ended.count());
-    };
-    for (const bool listening : {true, false}) {
+    // What the user sees after the key, or after none; the About row presses
+    // it inside About's modal loop, and Esc closes About if it is still open.
+    const auto outcome = [&](bool listening, std::optional<QKeyCombination> key) {
         Run run;
         run.frame.screenReaderActive = [listening] { return listening; };
-        reach(run);
-        const QString before = seen(run);
-        post(Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(seen(run), listening ? before : after);
-    }
+        QString open;
+        const auto act = [&] {
+            if (key)
+                press(key->key(), key->keyboardModifiers());
+        };
+        if (reach) {
+            reach(run);
+            act();
+        } else if (!openAbout(run, [&](frmabout &about) {
+                       act();
+                       if (run.frame.isLoaded<frmabout>() && about.isVisible()) {
+                           open = "About open | ";
+                           QTest::keyClick(&about, Qt::Key_Escape);
+                       }
+                   })) {
+            return QString("About did not open and close");
+        }
+        return open + run.shown().join(',') + " | ended " + QString::number(run.ended.count());
+    };
+    const QKeyCombination keypadEnter(Qt::KeypadModifier, Qt::Key_Enter);
+    const QString nothing = outcome(true, std::nullopt);
+    QCOMPARE(outcome(true, keypadEnter), nothing);
+    QCOMPARE(outcome(false, keypadEnter), after);
     // Enter itself is Mindprint's whoever listens.
-    Run run;
-    run.frame.screenReaderActive = [] { return true; };
-    reach(run);
-    post(Qt::Key_Return, Qt::NoModifier);
-    QCOMPARE(seen(run), after);
+    QCOMPARE(outcome(true, QKeyCombination(Qt::Key_Return)), after);
 }
 
 void Accessibility::theProfileCanBeSelectedAndCopied()

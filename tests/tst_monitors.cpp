@@ -54,25 +54,22 @@ QPoint centredOn(const QString &name, const QWidget &window)
             screen.y() + (screen.height() - outer.height()) / 2};
 }
 
-// Framed by the window manager and standing in the middle of that monitor.
-bool centred(const QWidget &window, const QString &name)
-{
-    return QTest::qWaitFor([&] {
-        return window.isVisible() && window.frameGeometry().size() != window.geometry().size()
-                && window.frameGeometry().topLeft() == centredOn(name, window);
-    }, patience);
-}
+
+QRect drawn(const QWidget &window);
 
 QString describe(const QWidget &window)
 {
     const QRect frame = window.frameGeometry();
-    return QString("%1 stands at %2,%3 (%4x%5) on %6")
+    const QRect glass = drawn(window);
+    return QString("%1 stands at %2,%3 (%4x%5) on %6, drawn at %7,%8")
             .arg(window.objectName())
             .arg(frame.x())
             .arg(frame.y())
             .arg(frame.width())
             .arg(frame.height())
-            .arg(whereIs(window));
+            .arg(whereIs(window))
+            .arg(glass.x())
+            .arg(glass.y());
 }
 
 bool xdotool(const QStringList &arguments)
@@ -115,6 +112,27 @@ QRect drawn(const QWidget &window)
     };
     return {read("Absolute upper-left X"), read("Absolute upper-left Y"), read("Width"),
             read("Height")};
+}
+
+// The X server has the window where Qt has it, to the pixel that Qt's
+// points can tell on a monitor of a larger scale.
+bool whereQtHasIt(QWidget &window)
+{
+    const QPoint off = drawn(window).topLeft() - onGlass(&window, {0, 0});
+    const qreal scale = window.screen()->devicePixelRatio();
+    return std::abs(off.x()) < scale && std::abs(off.y()) < scale;
+}
+
+// Framed by the window manager and standing in the middle of that monitor,
+// on the screen as well as where Qt has it: a window manager that drops a
+// move leaves Qt believing the window stands where it was asked to go.
+bool centred(QWidget &window, const QString &name)
+{
+    return QTest::qWaitFor([&] {
+        return window.isVisible() && window.frameGeometry().size() != window.geometry().size()
+                && window.frameGeometry().topLeft() == centredOn(name, window)
+                && whereQtHasIt(window);
+    }, patience);
 }
 
 // Re-parented into a window of the window manager's.
@@ -186,6 +204,24 @@ bool keepsItsSize(QWidget &window, QSize size, const QString &name)
                            patience);
 }
 
+// The monitor a window stood on as it was last shown, just before the window
+// manager maps it: one moved to its monitor only once it is mapped shows on
+// another first, and a window manager may leave it there.
+class ShownOn : public QObject
+{
+public:
+    explicit ShownOn(QWidget &window) { window.installEventFilter(this); }
+    QString name;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            name = whereIs(*static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
 } // namespace
 
 class Monitors : public QObject
@@ -196,6 +232,7 @@ private slots:
     void startsOnTheMonitorOfThePointer_data();
     void startsOnTheMonitorOfThePointer();
     void eachWindowOpensOnTheMonitorTheUserLeaves();
+    void theWalkGoesOverToTheOtherMonitorAndBack();
     void aboutOpensOnTheMonitorOfTheWelcomeWindow();
     void windowsKeepTheirSizeOnAMonitorOfAnotherScale();
     void aWindowMovedToTheOtherMonitorStaysThere();
@@ -270,6 +307,52 @@ void Monitors::eachWindowOpensOnTheMonitorTheUserLeaves()
     QVERIFY(drag(reasons, "LEFT", {700, 300}));
     QVERIFY(click(reasons.imgnext3));
     QVERIFY2(centred(run.profile(), "LEFT"), qPrintable(describe(run.profile())));
+    QCOMPARE(run.shown(), QStringList{"frmProfile"});
+}
+
+void Monitors::theWalkGoesOverToTheOtherMonitorAndBack()
+{
+    // Started on LEFT, carried over to RIGHT with the welcome window: the
+    // walk follows it there, forwards and back, and returns to LEFT with the
+    // reasons window.
+    QVERIFY(pointerTo({300, 200}));
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    frmAn &animals = run.animals();
+    frmanrea &reasons = run.reasons();
+    frmProfile &profile = run.profile();
+    welcome.Timer3->stop();
+    const ShownOn animalsShown(animals), reasonsShown(reasons), profileShown(profile);
+    QVERIFY2(centred(welcome, "LEFT"), qPrintable(describe(welcome)));
+    QVERIFY(drag(welcome, "RIGHT", {60, 80}));
+
+    QVERIFY(click(welcome.imgnext1));
+    QVERIFY2(centred(animals, "RIGHT"), qPrintable(describe(animals)));
+    QCOMPARE(animalsShown.name, "RIGHT");
+    QVERIFY(QTest::qWaitForWindowActive(&animals, patience));
+    QTest::keyClicks(animals.txtan1, "cat");
+    QTest::keyClicks(animals.txtan2, "dog");
+    QTest::keyClicks(animals.txtan3, "owl");
+    QVERIFY(click(animals.imgnext2));
+    QVERIFY2(centred(reasons, "RIGHT"), qPrintable(describe(reasons)));
+    QCOMPARE(reasonsShown.name, "RIGHT");
+
+    QVERIFY(QTest::qWaitForWindowActive(&reasons, patience));
+    QVERIFY(click(reasons.imgback1));
+    QVERIFY2(centred(animals, "RIGHT"), qPrintable(describe(animals)));
+    QCOMPARE(animalsShown.name, "RIGHT");
+    QVERIFY2(centred(reasons, "RIGHT"), qPrintable(describe(reasons)));
+    QVERIFY(QTest::qWaitForWindowActive(&animals, patience));
+    QVERIFY(click(animals.imgnext2));
+    QVERIFY2(centred(reasons, "RIGHT"), qPrintable(describe(reasons)));
+
+    QTest::keyClicks(reasons.txtanrea1, "sleek");
+    QTest::keyClicks(reasons.txtanrea2, "loyal");
+    QTest::keyClicks(reasons.txtanrea3, "wise");
+    QVERIFY(drag(reasons, "LEFT", {200, 150}));
+    QVERIFY(click(reasons.imgnext3));
+    QVERIFY2(centred(profile, "LEFT"), qPrintable(describe(profile)));
+    QCOMPARE(profileShown.name, "LEFT");
     QCOMPARE(run.shown(), QStringList{"frmProfile"});
 }
 

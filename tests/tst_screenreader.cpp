@@ -8,6 +8,10 @@
 
 #include <QAccessible>
 #include <QDeadlineTimer>
+#include <QMenu>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QWindow>
 
 namespace {
@@ -19,6 +23,7 @@ struct Told {
     QAccessible::Id id;
     QAccessible::Role role;
     QString spoken; // the name assistive technology reads
+    QString announced; // an announcement's message, said politely
 };
 
 QList<Told> &told()
@@ -31,11 +36,19 @@ void record(QAccessibleEvent *event)
 {
     QObject *object = event->object();
     QAccessibleInterface *node = event->accessibleInterface();
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto *announcement = static_cast<QAccessibleAnnouncementEvent *>(event);
+        if (announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite)
+            announced = announcement->message();
+    }
+#endif
     told() << Told{event->type(), object ? object->objectName() : QString(),
                    node ? node->text(QAccessible::Description) : QString(),
                    node ? QAccessible::uniqueId(node) : 0,
                    node ? node->role() : QAccessible::NoRole,
-                   node ? node->text(QAccessible::Name) : QString()};
+                   node ? node->text(QAccessible::Name) : QString(), announced};
 }
 
 QStringList toldOf(const QString &name, const QList<QAccessible::Event> &types)
@@ -74,6 +87,16 @@ QStringList notified()
     for (const Told &event : told())
         if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
             news << event.spoken;
+    return news;
+}
+
+// The announcements made, with what they said and on behalf of whom.
+QStringList announced()
+{
+    QStringList news;
+    for (const Told &event : told())
+        if (!event.announced.isEmpty())
+            news << event.name + ": " + event.announced;
     return news;
 }
 
@@ -117,6 +140,7 @@ private slots:
     void assistiveTechnologyTypesAsTheUserDoes();
     void onlyTheBoxWithTheFocusTellsOfItsSelection_data();
     void onlyTheBoxWithTheFocusTellsOfItsSelection();
+    void theWelcomeWindowTakesTheFocusBackFromAbout_data();
     void theWelcomeWindowTakesTheFocusBackFromAbout();
 };
 
@@ -167,8 +191,14 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(QAccessible::uniqueId(shown) != hidden);
     QVERIFY(!shown->state().invisible);
-    // A screen reader reads the news out as it comes: a notification, in a
-    // window of its own that never reaches the screen.
+    // A screen reader reads the news out as it comes: from Qt 6.8 a polite
+    // announcement by the box, before a notification, in a window of its own
+    // that never reaches the screen.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(announced(), QStringList{box->objectName() + ": " + news});
+    QCOMPARE(notified(), QStringList());
+#else
+    QCOMPARE(announced(), QStringList());
     QCOMPARE(notified(), QStringList{news});
     const auto shownNews = std::find_if(told().cbegin(), told().cend(), [](const Told &event) {
         return event.role == QAccessible::Notification;
@@ -179,6 +209,7 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     auto *newsWindow = qobject_cast<QWidget *>(notification->object());
     QVERIFY(newsWindow && newsWindow->isWindow());
     QVERIFY(!newsWindow->windowHandle() || !newsWindow->windowHandle()->isVisible());
+#endif
     const int gone = indexOf(sign, QAccessible::ObjectDestroyed);
     const int created = indexOf(sign, QAccessible::ObjectCreated);
     QVERIFY(gone >= 0);
@@ -190,6 +221,7 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     QTest::keyClicks(box, "x");
     QVERIFY(toldOf(box->objectName(), {QAccessible::DescriptionChanged}).isEmpty());
     QCOMPARE(notified(), QStringList());
+    QCOMPARE(announced(), QStringList());
     QCOMPARE(indexOf(sign, QAccessible::ObjectCreated), -1);
 }
 
@@ -231,10 +263,10 @@ void ScreenReader::aBoxIsReadToItsLastLetter()
     Run run;
     Run::click(run.welcome().imgnext1);
     QVERIFY(active(&run.animals()));
-    QLineEdit *box = run.animals().txtan1;
+    AnimalBox *box = run.animals().txtan1;
     box->setFocus();
     box->insert(typed); // as typed, accents too
-    selectWhole(box);
+    box->selectWhole();
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(node->role(), QAccessible::EditableText);
     QCOMPARE(node->text(QAccessible::Value), typed);
@@ -363,8 +395,24 @@ void ScreenReader::onlyTheBoxWithTheFocusTellsOfItsSelection()
     QCOMPARE(selectionOf(box[2]), texts[2]);
 }
 
+using Open = std::function<void(Run &)>;
+Q_DECLARE_METATYPE(Open)
+
+void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout_data()
+{
+    QTest::addColumn<Open>("open");
+    QTest::newRow("About... chosen") << Open([](Run &run) { run.welcome().mnuAbout->trigger(); });
+    // The menu's keys leave the focus with the menu bar.
+    QTest::newRow("by the menu's keys") << Open([](Run &run) {
+        QTest::keyClick(&run.welcome(), Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Up);
+        QTest::keyClick(run.welcome().mnuMenu, Qt::Key_Return);
+    });
+}
+
 void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout()
 {
+    QFETCH(Open, open);
     Run run;
     QVERIFY(active(&run.welcome()));
     // Inside About's modal loop: Esc once the window manager has made it
@@ -384,7 +432,7 @@ void ScreenReader::theWelcomeWindowTakesTheFocusBackFromAbout()
         }
     };
     QTimer::singleShot(0, &run.frame, inside);
-    run.welcome().mnuAbout->trigger();
+    open(run);
     QTRY_VERIFY_WITH_TIMEOUT(escaped || !patience.isForever() && patience.hasExpired(), 40000);
     QVERIFY2(escaped, "the About window did not become active");
     QTRY_VERIFY(!run.frame.isLoaded<frmabout>());
