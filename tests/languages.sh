@@ -7,6 +7,18 @@ set -u
 program=$1
 failures=0
 
+# The rows set the locale as they need it, "C" or one not installed too, where
+# Qt may warn of the locale through its messages. Those are Qt's words, not
+# Mindprint's: each is framed, shown apart, and left out of what is compared.
+qt_begin="{qt-message}" qt_end="{/qt-message}"
+# mindprint_only: Mindprint's own lines of the output on standard input.
+mindprint_only() {
+    awk -v begin="$qt_begin" -v end="$qt_end" '
+        index($0, begin) == 1 { qt = 1 }
+        !qt { print }
+        qt && index($0, end) { qt = 0 }'
+}
+
 # says NAME WANTED VARIABLE=VALUE... -- ARGUMENT...: the second line of what
 # Mindprint prints (the help's description, or the usage after an error).
 says() {
@@ -16,8 +28,12 @@ says() {
     while [ "$1" != "--" ]; do settings="$settings $1"; shift; done
     shift
     # shellcheck disable=SC2086
-    got=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u DISPLAY -u WAYLAND_DISPLAY \
-        $settings timeout 60 "$program" "$@" 2>&1 | sed -n "${line:-2}p")
+    printed=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u DISPLAY -u WAYLAND_DISPLAY \
+        QT_MESSAGE_PATTERN="$qt_begin%{message}$qt_end" \
+        $settings timeout 60 "$program" "$@" 2>&1)
+    printf '%s\n' "$printed" | grep -qF "$qt_begin" \
+        && echo "NOTE $name: Qt says: $(printf '%s\n' "$printed" | grep -F "$qt_begin" | head -n 1 | sed "s/^$qt_begin//")"
+    got=$(printf '%s\n' "$printed" | mindprint_only | sed -n "${line:-2}p")
     if [ "$got" = "$wanted" ]; then
         echo "PASS $name"
     else

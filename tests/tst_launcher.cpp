@@ -195,7 +195,8 @@ void Launcher::waylandKnowsTheEntry()
     environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     Started mindprint(environment);
     mindprint.program.setReadChannel(QProcess::StandardError);
-    const QRegularExpression appId(QStringLiteral("xdg_toplevel@\\d+\\.set_app_id\\(\"([^\"]*)\"\\)"));
+    // The log names an object "xdg_toplevel@20" or, in later libwayland (1.23, Debian 13), "xdg_toplevel#20".
+    const QRegularExpression appId(QStringLiteral("xdg_toplevel[@#]\\d+\\.set_app_id\\(\"([^\"]*)\"\\)"));
     QString protocol;
     QTRY_VERIFY_WITH_TIMEOUT(
             (protocol += QString::fromUtf8(mindprint.program.readAllStandardError()),
