@@ -116,12 +116,21 @@ inline std::optional<QPoint> where(QWidget &widget, QPoint point, QColor color)
     return onScreen->topLeft() - inWindow->topLeft() + widget.mapTo(&window, point);
 }
 
+// A person's pointer comes to rest on a control by many small motions, never
+// by a single jump. Through its X server, weston 14 loses the press of a
+// click on a window that the pointer has just entered from another surface
+// in one motion (the window is told the pointer left it instead): the
+// pointer comes in one pixel short, then moves onto the point. Only the last
+// move waits until the pointer is there: xdotool waits in vain, for 15 s, for
+// a move to where the pointer already is.
 inline bool clickAt(QWidget &widget, QPoint point, QColor color, const QString &button = "1")
 {
     const std::optional<QPoint> at = where(widget, point, color);
-    return at
-            && run({"mousemove", "--sync", QString::number(at->x()), QString::number(at->y()),
-                    "click", button});
+    if (!at)
+        return false;
+    const QPoint near = *at - QPoint(point.x() > 0 ? 1 : -1, point.y() > 0 ? 1 : -1);
+    return run({"mousemove", QString::number(near.x()), QString::number(near.y()), "mousemove",
+                "--sync", QString::number(at->x()), QString::number(at->y()), "click", button});
 }
 
 inline bool click(QWidget &widget, QColor color, const QString &button = "1")
