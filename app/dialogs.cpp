@@ -21,9 +21,17 @@ Script &script()
 
 int exec(QDialog &dialog)
 {
+    // Shown again, a dialog opens where it was. Placed anew over its owner,
+    // it would go by the frame Qt knows of at that moment, which the window
+    // manager may report late or not at all: it would jump by a title bar.
+    static const char *const shown = "shownBefore";
     Script &s = script();
-    if (!s.active)
+    if (!s.active) {
+        if (dialog.property(shown).toBool())
+            dialog.setGeometry(dialog.geometry());
+        dialog.setProperty(shown, true);
         return dialog.exec();
+    }
     if (s.answers.empty()) {
         ++s.unexpected;
         return QDialog::Rejected;

@@ -262,6 +262,7 @@ private slots:
     void aboutStaysAboveTheBlockedWelcomeWindow();
     void aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow();
     void dialogsAreAnsweredOnTheDesktop();
+    void theColourDialogOpensAgainWhereItWas();
     void aStepThatFailsInADialogEndsTheWalkAtOnce_data();
     void aStepThatFailsInADialogEndsTheWalkAtOnce();
     void everyWayOutEnds_data();
@@ -499,6 +500,50 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
     QTRY_COMPARE_WITH_TIMEOUT(welcome.imgpsych->pixmap().toImage().pixelColor(5, 5),
                               QColor(200, 40, 160), patience);
     QVERIFY(active(welcome));
+}
+
+// The user refuses white once: the colour dialog comes back where it was,
+// so that what the user aims at is still under the pointer.
+void Desktop::theColourDialogOpensAgainWhereItWas()
+{
+    ONLY_ON_X11
+    OnScreen run(Run::Dialogs::Real);
+    frmwelcome &welcome = run.welcome();
+    QVERIFY(active(welcome));
+    const QColor chosen(10, 120, 230);
+    std::optional<QPoint> first, again;
+    // The window manager has put a dialog in its place once it has given it
+    // the keyboard. (Some report no frame, so that is not waited for.)
+    const auto placed = []() -> std::optional<QPoint> {
+        QWidget &dialog = *modal<QColorDialog>();
+        if (!active(dialog))
+            return std::nullopt;
+        return dialog.geometry().topLeft();
+    };
+    Steps steps;
+    steps.then("the announcement", [] { return modal<QMessageBox>(); }, [] {
+        return takesTheKeyboard(*modal<QMessageBox>(), QColor(61, 143, 211)) && glass::key("Return");
+    });
+    steps.then("the colour dialog", [] { return modal<QColorDialog>(); }, [&] {
+        first = placed();
+        modal<QColorDialog>()->setCurrentColor(Qt::white);
+        return first && glass::key("Return");
+    });
+    steps.then("the refusal of white", [] {
+        return modal<QMessageBox>() && modal<QMessageBox>()->windowTitle() == "No White";
+    }, [] { return active(*modal<QMessageBox>()) && glass::key("Return"); });
+    steps.then("the colour dialog again", [] { return modal<QColorDialog>(); }, [&] {
+        again = placed();
+        modal<QColorDialog>()->setCurrentColor(chosen);
+        return again && glass::key("Return");
+    });
+    steps.start();
+    QVERIFY(run.click(welcome.background, "3"));
+    QVERIFY2(steps.finish(), qPrintable(steps.failure()));
+    QVERIFY(first && again);
+    QCOMPARE(*again, *first);
+    QTRY_COMPARE_WITH_TIMEOUT(welcome.backColor(), chosen, patience);
+    QCOMPARE(run.profile().backColor(), chosen);
 }
 
 void Desktop::aStepThatFailsInADialogEndsTheWalkAtOnce_data()
