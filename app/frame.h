@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/typography.h"
 #include "windows/form.h"
 
 #include <QMargins>

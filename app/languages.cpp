@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/languages.h"
 
+#include "widgets/typography.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -36,8 +38,6 @@ bool installFirst(QTranslator &translator, const QList<QLocale> &wanted, const Q
     return false;
 }
 
-bool ownInstalled = false;
-
 } // namespace
 
 void install(const QLocale &locale)
@@ -45,18 +45,14 @@ void install(const QLocale &locale)
     static QTranslator qt, own;
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&own);
-    ownInstalled = false;
+    setTextsTranslated(false);
     const QList<QLocale> wanted = beforeEnglish(locale);
     if (wanted.isEmpty())
         return;
     installFirst(qt, wanted, QStringLiteral("qtbase"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    ownInstalled = installFirst(own, wanted, QStringLiteral("mindprint"), QStringLiteral(":/i18n"));
-}
-
-bool translated()
-{
-    return ownInstalled;
+    setTextsTranslated(
+            installFirst(own, wanted, QStringLiteral("mindprint"), QStringLiteral(":/i18n")));
 }
 
 } // namespace languages

@@ -10,6 +10,8 @@
 // Prints one line of key=value pairs per measurement.
 
 #include "app/frame.h"
+#include "widgets/animalbox.h"
+#include "widgets/reasonbox.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 #include "windows/frmabout.h"

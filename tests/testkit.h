@@ -4,9 +4,11 @@
 // What the Mindprint tests share: a fresh run of the window set per test,
 // and the user's gestures on it.
 
-#include "app/dialogs.h"
 #include "app/frame.h"
+#include "widgets/animalbox.h"
+#include "widgets/dialogs.h"
 #include "widgets/picture.h"
+#include "widgets/reasonbox.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 #include "windows/frmabout.h"

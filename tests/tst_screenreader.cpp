@@ -231,10 +231,10 @@ void ScreenReader::aBoxIsReadToItsLastLetter()
     Run run;
     Run::click(run.welcome().imgnext1);
     QVERIFY(active(&run.animals()));
-    QLineEdit *box = run.animals().txtan1;
+    AnimalBox *box = run.animals().txtan1;
     box->setFocus();
     box->insert(typed); // as typed, accents too
-    selectWhole(box);
+    box->selectWhole();
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(node->role(), QAccessible::EditableText);
     QCOMPARE(node->text(QAccessible::Value), typed);

@@ -4,7 +4,7 @@
 <context>
     <name>frmAn</name>
     <message>
-        <location filename="../windows/frmAn.cpp" line="+23"/>
+        <location filename="../windows/frmAn.cpp" line="+25"/>
         <source>Favourite Animals</source>
         <translation>Animales favoritos</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>frmProfile</name>
     <message>
-        <location filename="../windows/frmProfile.cpp" line="+23"/>
+        <location filename="../windows/frmProfile.cpp" line="+25"/>
         <source>Your mindprint...</source>
         <translation>Tu mindprint...</translation>
     </message>
@@ -108,7 +108,7 @@
 <context>
     <name>frmabout</name>
     <message>
-        <location filename="../windows/frmabout.cpp" line="+14"/>
+        <location filename="../windows/frmabout.cpp" line="+16"/>
         <source>About Mindprint...</source>
         <translation>Acerca de Mindprint...</translation>
     </message>
@@ -163,7 +163,7 @@
 <context>
     <name>frmanrea</name>
     <message>
-        <location filename="../windows/frmanrea.cpp" line="+39"/>
+        <location filename="../windows/frmanrea.cpp" line="+41"/>
         <source>Why Are These Your Favourite Animals?</source>
         <translation>¿Por qué son tus animales favoritos?</translation>
     </message>
@@ -236,7 +236,7 @@
         <translation>%1: ¿por qué es tu tercer animal favorito?</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Next push button, Ctrl+Enter walks on</source>
         <translation>Botón Siguiente, Control+Intro para continuar</translation>
     </message>
@@ -244,7 +244,7 @@
 <context>
     <name>frmwelcome</name>
     <message>
-        <location filename="../windows/frmwelcome.cpp" line="+32"/>
+        <location filename="../windows/frmwelcome.cpp" line="+34"/>
         <source>Enter begins; Ctrl+Q ends Mindprint; Alt+M opens the menu; Ctrl+O changes the picture; Shift+F10 chooses a background colour.</source>
         <translation>Intro empieza; Control+Q cierra Mindprint; Alt+M abre el menú; Control+O cambia la imagen; Mayús+F10 elige un color de fondo.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>frmAn</name>
     <message>
-        <location filename="../windows/frmAn.cpp" line="+23"/>
+        <location filename="../windows/frmAn.cpp" line="+25"/>
         <source>Favourite Animals</source>
         <translation>Animaux préférés</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>frmProfile</name>
     <message>
-        <location filename="../windows/frmProfile.cpp" line="+23"/>
+        <location filename="../windows/frmProfile.cpp" line="+25"/>
         <source>Your mindprint...</source>
         <translation>Votre mindprint...</translation>
     </message>
@@ -108,7 +108,7 @@
 <context>
     <name>frmabout</name>
     <message>
-        <location filename="../windows/frmabout.cpp" line="+14"/>
+        <location filename="../windows/frmabout.cpp" line="+16"/>
         <source>About Mindprint...</source>
         <translation>À propos de Mindprint...</translation>
     </message>
@@ -163,7 +163,7 @@
 <context>
     <name>frmanrea</name>
     <message>
-        <location filename="../windows/frmanrea.cpp" line="+39"/>
+        <location filename="../windows/frmanrea.cpp" line="+41"/>
         <source>Why Are These Your Favourite Animals?</source>
         <translation>Pourquoi ces animaux sont-ils vos préférés&#xa0;?</translation>
     </message>
@@ -236,7 +236,7 @@
         <translation>%1&#xa0;: pourquoi est-ce votre troisième animal préféré&#xa0;?</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Next push button, Ctrl+Enter walks on</source>
         <translation>Bouton Suivant, Ctrl+Entrée pour continuer</translation>
     </message>
@@ -244,7 +244,7 @@
 <context>
     <name>frmwelcome</name>
     <message>
-        <location filename="../windows/frmwelcome.cpp" line="+32"/>
+        <location filename="../windows/frmwelcome.cpp" line="+34"/>
         <source>Enter begins; Ctrl+Q ends Mindprint; Alt+M opens the menu; Ctrl+O changes the picture; Shift+F10 chooses a background colour.</source>
         <translation>Entrée commence ; Ctrl+Q quitte Mindprint ; Alt+M ouvre le menu ; Ctrl+O change l&apos;image ; Maj+F10 choisit une couleur de fond.</translation>
     </message>

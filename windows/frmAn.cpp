@@ -2,12 +2,14 @@
 #include "windows/frmAn.h"
 
 #include "app/frame.h"
+#include "widgets/animalbox.h"
 #include "widgets/catalogue.h"
+#include "widgets/labels.h"
 #include "widgets/picture.h"
+#include "widgets/typography.h"
 #include "windows/frmanrea.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 QString heading()
@@ -32,13 +34,13 @@ frmAn::frmAn(Frame &frame)
     lblan->setText(heading());
 
     const QFont boxFont = garamond(boxPoints);
-    txtan1 = makeLineEdit(this, QStringLiteral("txtan1"), twips(1500, 735, 3000, 495));
-    txtan2 = makeLineEdit(this, QStringLiteral("txtan2"), twips(1500, 1335, 3000, 495));
-    txtan3 = makeLineEdit(this, QStringLiteral("txtan3"), twips(1500, 1950, 3000, 495));
+    txtan1 = new AnimalBox(this, QStringLiteral("txtan1"), twips(1500, 735, 3000, 495));
+    txtan2 = new AnimalBox(this, QStringLiteral("txtan2"), twips(1500, 1335, 3000, 495));
+    txtan3 = new AnimalBox(this, QStringLiteral("txtan3"), twips(1500, 1950, 3000, 495));
     txtan1->setAccessibleName(tr("Favourite animal"));
     txtan2->setAccessibleName(tr("Second favourite animal"));
     txtan3->setAccessibleName(tr("Third favourite animal"));
-    for (QLineEdit *box : {txtan1, txtan2, txtan3})
+    for (AnimalBox *box : {txtan1, txtan2, txtan3})
         box->setFont(boxFont);
     txtan2->hide();
     txtan3->hide();
@@ -60,7 +62,7 @@ frmAn::frmAn(Frame &frame)
     connect(imgnext2, &Picture::clicked, this, &frmAn::imgnext2_Click);
     connect(imgcancel2, &Picture::clicked, this, &frmAn::imgcancel2_Click);
     // Enter goes on from inside a box only: a line edit has no use for it.
-    for (QLineEdit *box : {txtan1, txtan2, txtan3})
+    for (AnimalBox *box : {txtan1, txtan2, txtan3})
         connect(box, &QLineEdit::returnPressed, imgnext2, &Picture::press);
     onKeys({Qt::CTRL | Qt::Key_Q}, [this] { imgcancel2->press(); });
 

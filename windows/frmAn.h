@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/typography.h"
 #include "windows/form.h"
 
+class AnimalBox;
 class ImageButton;
+class QLabel;
 
 // Asks for the three favourite animals, revealing one box at a time. Its
 // boxes are the only place the animals are kept.
@@ -25,9 +28,9 @@ public:
     void imgcancel2_Click();
 
     QLabel *lblan;
-    QLineEdit *txtan1;
-    QLineEdit *txtan2;
-    QLineEdit *txtan3;
+    AnimalBox *txtan1;
+    AnimalBox *txtan2;
+    AnimalBox *txtan3;
     ImageButton *imgnext2;
     ImageButton *imgcancel2;
 };

@@ -2,14 +2,16 @@
 #include "windows/frmProfile.h"
 
 #include "app/frame.h"
+#include "widgets/animalbox.h"
 #include "widgets/catalogue.h"
+#include "widgets/labels.h"
 #include "widgets/picture.h"
+#include "widgets/reasonbox.h"
+#include "widgets/typography.h"
 #include "windows/frmAn.h"
 #include "windows/frmanrea.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 QString title()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/typography.h"
 #include "windows/form.h"
 
 class ImageButton;
+class QLabel;
 
 // The end of the walk-through: the profile read back from the answers.
 class frmProfile : public Form

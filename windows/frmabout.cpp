@@ -4,7 +4,9 @@
 #include "app/frame.h"
 #include "settings.h"
 #include "widgets/catalogue.h"
+#include "widgets/labels.h"
 #include "widgets/picture.h"
+#include "widgets/typography.h"
 #include "windows/frmwelcome.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/typography.h"
 #include "windows/form.h"
 
 class ImageButton;
 class Picture;
+class QLabel;
 
 // A short note from the author. Built afresh at every opening.
 class frmabout : public Form

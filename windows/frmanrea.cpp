@@ -2,14 +2,16 @@
 #include "windows/frmanrea.h"
 
 #include "app/frame.h"
+#include "widgets/animalbox.h"
 #include "widgets/catalogue.h"
+#include "widgets/labels.h"
 #include "widgets/picture.h"
+#include "widgets/reasonbox.h"
+#include "widgets/typography.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 constexpr qreal windowPoints = 9.75;
@@ -48,13 +50,13 @@ frmanrea::frmanrea(Frame &frame)
     const Qt::Alignment left = questionAlignment;
     lblanrea1 = makeLabel(this, QStringLiteral("lblanrea1"), twips(345, 375, 6100, 270),
                           questionFont, left, false);
-    txtanrea1 = makeTextBox(this, QStringLiteral("txtanrea1"), twips(300, 960, 6200, 1000));
+    txtanrea1 = new ReasonBox(this, QStringLiteral("txtanrea1"), twips(300, 960, 6200, 1000));
     lblanrea2 = makeLabel(this, QStringLiteral("lblanrea2"), twips(345, 2040, 6100, 270),
                           questionFont, left, false);
-    txtanrea2 = makeTextBox(this, QStringLiteral("txtanrea2"), twips(300, 2580, 6200, 1000));
+    txtanrea2 = new ReasonBox(this, QStringLiteral("txtanrea2"), twips(300, 2580, 6200, 1000));
     lblanrea3 = makeLabel(this, QStringLiteral("lblanrea3"), twips(345, 3720, 6100, 270),
                           questionFont, left, false);
-    txtanrea3 = makeTextBox(this, QStringLiteral("txtanrea3"), twips(315, 4230, 6200, 1000));
+    txtanrea3 = new ReasonBox(this, QStringLiteral("txtanrea3"), twips(315, 4230, 6200, 1000));
     txtanrea1->setAccessibleName(tr("Why the favourite animal"));
     txtanrea2->setAccessibleName(tr("Why the second favourite animal"));
     txtanrea3->setAccessibleName(tr("Why the third favourite animal"));
@@ -108,7 +110,7 @@ QList<TextToPrepare> frmanrea::textsToPrepare()
             {garamond(windowPoints), twips(6200, 1000), Qt::AlignLeft | Qt::AlignTop, {}}};
 }
 
-void frmanrea::ask(QLabel *question, const QString &sentence, const QLineEdit *animal)
+void frmanrea::ask(QLabel *question, const QString &sentence, const AnimalBox *animal)
 {
     const QString asked = question->text();
     setLabelText(question, sentence.arg(isolated(animal->text())));
@@ -146,11 +148,11 @@ void frmanrea::Form_Activate()
     askThird();
     txtanrea1->show();
     txtanrea1->setFocus();
-    selectWhole(txtanrea1);
+    txtanrea1->selectWhole();
     txtanrea2->show();
-    selectWhole(txtanrea2);
+    txtanrea2->selectWhole();
     txtanrea3->show();
-    selectWhole(txtanrea3);
+    txtanrea3->selectWhole();
 }
 
 void frmanrea::txtanrea1_Change()
@@ -186,9 +188,9 @@ void frmanrea::imgback1_Click()
     frame.show(animals);
     frame.centerOnScreen(animals);
     animals.txtan1->setFocus();
-    selectWhole(animals.txtan1);
-    selectWhole(animals.txtan2);
-    selectWhole(animals.txtan3);
+    animals.txtan1->selectWhole();
+    animals.txtan2->selectWhole();
+    animals.txtan3->selectWhole();
 }
 
 void frmanrea::imgcancel3_Click()

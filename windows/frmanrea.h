@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/typography.h"
 #include "windows/form.h"
 
+class AnimalBox;
 class ImageButton;
+class ReasonBox;
+class QLabel;
 
 // Asks why each animal is a favourite, naming the animals as they stand.
 class frmanrea : public Form
@@ -25,11 +29,11 @@ public:
     void imgcancel3_Click();
 
     QLabel *lblanrea1;
-    QPlainTextEdit *txtanrea1;
+    ReasonBox *txtanrea1;
     QLabel *lblanrea2;
-    QPlainTextEdit *txtanrea2;
+    ReasonBox *txtanrea2;
     QLabel *lblanrea3;
-    QPlainTextEdit *txtanrea3;
+    ReasonBox *txtanrea3;
     ImageButton *imgback1;
     ImageButton *imgnext3;
     ImageButton *imgcancel3;
@@ -39,7 +43,7 @@ public:
     bool fBack = false;
 
 private:
-    void ask(QLabel *question, const QString &sentence, const QLineEdit *animal);
+    void ask(QLabel *question, const QString &sentence, const AnimalBox *animal);
     void askFirst();
     void askSecond();
     void askThird();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmwelcome.h"
 
-#include "app/dialogs.h"
 #include "app/frame.h"
 #include "widgets/catalogue.h"
+#include "widgets/dialogs.h"
+#include "widgets/labels.h"
 #include "widgets/picture.h"
+#include "widgets/typography.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 #include "windows/frmabout.h"

@@ -11,6 +11,7 @@ class Picture;
 class QAction;
 class QColorDialog;
 class QFileDialog;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
