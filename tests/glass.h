@@ -90,6 +90,25 @@ inline std::optional<QRect> extent(const QImage &image, QColor color)
     return seen;
 }
 
+// Where the X server shows a window's inside, as a person sees it.
+inline std::optional<QPoint> placeOnScreen(const QWidget &window)
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window.winId()), "-display", display()});
+    if (!xwininfo.waitForFinished(30000) || xwininfo.exitCode() != 0)
+        return std::nullopt;
+    const QString answer = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const auto field = [&](const QString &name) {
+        const qsizetype at = answer.indexOf(name);
+        return at < 0 ? std::optional<int>()
+                      : answer.mid(at + name.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    };
+    const std::optional<int> x = field("Absolute upper-left X:"), y = field("Absolute upper-left Y:");
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
 // Where a point of a widget stands on the screen. Its window must show the
 // colour somewhere, and nothing else on the screen may show it. Waits until
 // the window is drawn there and shows the colour as far out as it does
@@ -101,8 +120,20 @@ inline std::optional<QRect> extent(const QImage &image, QColor color)
 inline std::optional<QPoint> where(QWidget &widget, QPoint point, QColor color)
 {
     QWidget &window = *widget.window();
-    if (!composited())
+    if (!composited()) {
+        // Qt knows where it has asked the window manager to put a window at
+        // once; a busy window manager puts it there some time later.
+        std::optional<QPoint> onScreen;
+        if (!QTest::qWaitFor([&] {
+                onScreen = placeOnScreen(window);
+                return onScreen == window.mapToGlobal(QPoint(0, 0));
+            }, 20000)) {
+            qWarning() << window.objectName() << "stands at" << onScreen.value_or(QPoint())
+                       << "on the screen, not at" << window.mapToGlobal(QPoint(0, 0));
+            return std::nullopt;
+        }
         return widget.mapToGlobal(point);
+    }
     std::optional<QRect> inWindow, onScreen;
     if (!QTest::qWaitFor([&] {
             inWindow = extent(window.grab().toImage(), color);
@@ -116,12 +147,21 @@ inline std::optional<QPoint> where(QWidget &widget, QPoint point, QColor color)
     return onScreen->topLeft() - inWindow->topLeft() + widget.mapTo(&window, point);
 }
 
+// A person's pointer comes to rest on a control by many small motions, never
+// by a single jump. Through its X server, weston 14 loses the press of a
+// click on a window that the pointer has just entered from another surface
+// in one motion (the window is told the pointer left it instead): the
+// pointer comes in one pixel short, then moves onto the point. Only the last
+// move waits until the pointer is there: xdotool waits in vain, for 15 s, for
+// a move to where the pointer already is.
 inline bool clickAt(QWidget &widget, QPoint point, QColor color, const QString &button = "1")
 {
     const std::optional<QPoint> at = where(widget, point, color);
-    return at
-            && run({"mousemove", "--sync", QString::number(at->x()), QString::number(at->y()),
-                    "click", button});
+    if (!at)
+        return false;
+    const QPoint near = *at - QPoint(point.x() > 0 ? 1 : -1, point.y() > 0 ? 1 : -1);
+    return run({"mousemove", QString::number(near.x()), QString::number(near.y()), "mousemove",
+                "--sync", QString::number(at->x()), QString::number(at->y()), "click", button});
 }
 
 inline bool click(QWidget &widget, QColor color, const QString &button = "1")

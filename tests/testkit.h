@@ -113,6 +113,7 @@ inline bool openAbout(Run &run, const std::function<void(frmabout &)> &inside,
     if (run.frame.isLoaded<frmabout>() && run.about().isVisible())
         return false;
     bool ran = false;
+    bool forced = false;
     // Posted after the opening, so it runs inside the About window's loop.
     QTimer::singleShot(0, &run.frame, [&] {
         ran = true;
@@ -122,8 +123,13 @@ inline bool openAbout(Run &run, const std::function<void(frmabout &)> &inside,
             QApplication::setActiveWindow(&run.about());
         if (QTest::qWaitForWindowActive(&run.about(), 10000))
             inside(run.about());
+        // A check that failed inside ends the test: the window is not left
+        // open for the fallback to find.
+        if (QTest::currentTestFailed() && run.frame.isLoaded<frmabout>()) {
+            forced = true;
+            run.frame.unload<frmabout>();
+        }
     });
-    bool forced = false;
     QTimer fallback;
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, [&] {

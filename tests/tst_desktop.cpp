@@ -77,25 +77,38 @@ bool keyboardNeedsAClick()
 // Through its X server the compositor names the window it has given the
 // keyboard to. Mindprint's own X focus may come first, and keys typed before
 // the compositor follows are lost.
-bool theCompositorGaveItTheKeyboard(QWidget &window)
+qulonglong theWindowWithTheKeyboard()
 {
     QProcess xprop;
     xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
     if (!xprop.waitForFinished(30000))
-        return false;
+        return 0;
     const QByteArray answer = xprop.readAllStandardOutput();
-    bool read = false;
-    const qulonglong id = answer.mid(answer.lastIndexOf(' ') + 1).trimmed().toULongLong(&read, 16);
-    return read && id == window.winId();
+    return answer.mid(answer.lastIndexOf(' ') + 1).trimmed().toULongLong(nullptr, 16);
+}
+
+bool theCompositorGaveItTheKeyboard(QWidget &window)
+{
+    return theWindowWithTheKeyboard() == window.winId();
 }
 
 // The desktop answers a click or a key some time after it is sent.
 bool active(QWidget &window)
 {
-    return QTest::qWaitFor([&] {
-        return window.isActiveWindow()
-                && (!keyboardNeedsAClick() || theCompositorGaveItTheKeyboard(window));
-    }, patience);
+    if (QTest::qWaitFor([&] {
+            return window.isActiveWindow()
+                    && (!keyboardNeedsAClick() || theCompositorGaveItTheKeyboard(window));
+        }, patience))
+        return true;
+    const QWidget *mindprints = QApplication::activeWindow();
+    qWarning().nospace() << window.objectName() << " is not active: Mindprint's active window is "
+                         << (mindprints ? mindprints->objectName() : QStringLiteral("none"))
+                         << (keyboardNeedsAClick()
+                                     ? QStringLiteral(", the compositor's 0x%1, this one 0x%2")
+                                               .arg(theWindowWithTheKeyboard(), 0, 16)
+                                               .arg(window.winId(), 0, 16)
+                                     : QString());
+    return false;
 }
 
 // Steps of the user's that wait for something to appear, such as a dialog,
@@ -107,6 +120,9 @@ bool active(QWidget &window)
 class Steps : public QObject
 {
 public:
+    // A dialog still open this long after the last step fails the walk.
+    explicit Steps(int leftOpen = patience) : m_leftOpen(leftOpen) {}
+
     void then(const QString &what, std::function<bool()> ready, std::function<bool()> act)
     {
         if (m_steps.empty())
@@ -123,8 +139,14 @@ public:
                 closeDialogs();
                 return;
             }
-            if (m_steps.empty())
+            if (m_steps.empty()) {
+                // A dialog that the last step should have closed would hold
+                // the test in its loop.
+                if (QApplication::activeModalWidget() && m_waiting.hasExpired(m_leftOpen))
+                    fail(QStringLiteral("a dialog stayed open after ") + m_last
+                         + QStringLiteral(" was answered"));
                 return;
+            }
             if (!m_steps.front().ready()) {
                 if (m_waiting.hasExpired(patience))
                     fail(m_steps.front().what + QStringLiteral(" did not appear"));
@@ -133,6 +155,7 @@ public:
             m_busy = true;
             const Step step = m_steps.front();
             m_steps.pop_front();
+            m_last = step.what;
             const bool done = step.act() && !QTest::currentTestFailed();
             m_busy = false;
             m_waiting.restart();
@@ -177,7 +200,9 @@ private:
     std::deque<Step> m_steps;
     QTimer m_timer;
     QElapsedTimer m_waiting;
+    const int m_leftOpen;
     bool m_busy = false;
+    QString m_last;
     QString m_failure;
 };
 
@@ -238,6 +263,7 @@ private slots:
     void aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow();
     void dialogsAreAnsweredOnTheDesktop();
     void theColourDialogOpensAgainWhereItWas();
+    void aStepThatFailsInADialogEndsTheWalkAtOnce_data();
     void aStepThatFailsInADialogEndsTheWalkAtOnce();
     void everyWayOutEnds_data();
     void everyWayOutEnds();
@@ -520,14 +546,27 @@ void Desktop::theColourDialogOpensAgainWhereItWas()
     QCOMPARE(run.profile().backColor(), chosen);
 }
 
+void Desktop::aStepThatFailsInADialogEndsTheWalkAtOnce_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a step that fails") << false << "the announcement could not be answered";
+    // As when the click on a dialog's sign is lost.
+    QTest::newRow("a dialog left open")
+            << true << "a dialog stayed open after the announcement was answered";
+}
+
 void Desktop::aStepThatFailsInADialogEndsTheWalkAtOnce()
 {
+    QFETCH(bool, answered);
+    QFETCH(QString, failure);
     OnScreen run(Run::Dialogs::Real);
     frmwelcome &welcome = run.welcome();
     QVERIFY(active(welcome));
-    Steps steps;
-    steps.then("the announcement", [] { return modal<QMessageBox>(); }, [] { return false; });
-    steps.then("the colour dialog", [] { return modal<QColorDialog>(); }, [] { return true; });
+    Steps steps(2000);
+    steps.then("the announcement", [] { return modal<QMessageBox>(); }, [=] { return answered; });
+    if (!answered)
+        steps.then("the colour dialog", [] { return modal<QColorDialog>(); }, [] { return true; });
     steps.start();
     // Were the walk to go on waiting, this would put the dialogs away, far
     // later, so that the test ends and says so.
@@ -548,7 +587,7 @@ void Desktop::aStepThatFailsInADialogEndsTheWalkAtOnce()
     QVERIFY(!heldInADialog);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!steps.finish());
-    QCOMPARE(steps.failure(), "the announcement could not be answered");
+    QCOMPARE(steps.failure(), failure);
 }
 
 void Desktop::everyWayOutEnds_data()
