@@ -163,7 +163,7 @@ void Frame::show(Form &window, Modality modality)
     // Each window opens in the middle of the monitor the user works on, put
     // there before it is mapped: a window manager may still place a window
     // that is moved while it maps it where it was mapped.
-    if (!window.isVisible())
+    if (!window.isVisible() && m_placement.centresBeforeMapping())
         centerOnScreen(window);
     else if (m_active != &window)
         m_placement.leave(m_active);

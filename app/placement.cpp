@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <xcb/xcb.h>
 
 namespace {
@@ -25,6 +28,40 @@ QMargins frameMargins(const QWidget &window)
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
 }
+// The name the X window manager gives itself, empty where none runs or the
+// windows are not X windows.
+QByteArray windowManagerName()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return {};
+    xcb_connection_t *connection = x11->connection();
+    const auto atom = [&](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, true, strlen(name), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    };
+    const auto property = [&](xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+        QByteArray value;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                connection, xcb_get_property(connection, false, window, name, type, 0, 256),
+                nullptr);
+        if (reply && reply->type == type)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        free(reply);
+        return value;
+    };
+    const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const QByteArray owner = property(screen->root, check, XCB_ATOM_WINDOW);
+    if (check == XCB_ATOM_NONE || owner.size() != sizeof(xcb_window_t))
+        return {};
+    return property(*reinterpret_cast<const xcb_window_t *>(owner.constData()),
+                    atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+}
 } // namespace
 
 Placement::Placement()
@@ -35,6 +72,17 @@ Placement::Placement()
 Placement::~Placement()
 {
     QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool Placement::centresBeforeMapping()
+{
+    // A window manager may keep a window where it was mapped and drop a move
+    // that follows at once. weston's manager of X windows, though, now and
+    // then never shows a window that was moved before it mapped it, and
+    // leaves the keyboard with the one just hidden.
+    if (!m_centresBeforeMapping)
+        m_centresBeforeMapping = windowManagerName() != "Weston WM";
+    return *m_centresBeforeMapping;
 }
 
 void Placement::watch(QWidget &window)

@@ -36,6 +36,9 @@ public:
     // Puts the window in the middle of the monitor the user works on; one
     // about to open is coming from that window, and opens on its monitor.
     void center(QWidget &window, const QWidget *comingFrom);
+    // Whether a window about to open is best put in the middle before it is
+    // mapped, rather than moved there as it maps.
+    bool centresBeforeMapping();
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -70,4 +73,5 @@ private:
     QMargins m_fixedFrame;
     QMargins m_sizableFrame;
     bool m_moving = false;
+    std::optional<bool> m_centresBeforeMapping;
 };
