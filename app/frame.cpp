@@ -161,8 +161,8 @@ void Frame::show(Form &window, Modality modality)
     if (modality == Modality::Modal)
         window.setWindowModality(Qt::ApplicationModal);
     // Each window opens in the middle of the monitor the user works on, put
-    // there before it is mapped: a window manager may still place a window
-    // that is moved while it maps it where it was mapped.
+    // there before it is mapped where the window manager allows it: one may
+    // keep a window where it was mapped and drop the move that follows.
     if (!window.isVisible() && m_placement.centresBeforeMapping())
         centerOnScreen(window);
     else if (m_active != &window)
