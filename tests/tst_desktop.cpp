@@ -111,6 +111,19 @@ bool active(QWidget &window)
     return false;
 }
 
+// A run begins once its welcome window has the keyboard. Through its X
+// server the compositor may leave the keyboard with a window of the run
+// before, destroyed since; the user then clicks the new window's title bar,
+// which is weston's and does nothing in Mindprint.
+bool arrived(OnScreen &run)
+{
+    frmwelcome &welcome = run.welcome();
+    if (keyboardNeedsAClick()
+        && !glass::clickAt(welcome, QPoint(welcome.width() / 2, -12), run.welcomeColor))
+        return false;
+    return active(welcome);
+}
+
 // Steps of the user's that wait for something to appear, such as a dialog,
 // each taken once it is there, from whatever event loop runs at the time.
 // A step says whether it succeeded. One that fails, or waits in vain, ends
@@ -357,7 +370,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
     frmwelcome &welcome = run.welcome();
     frmAn &an = run.animals();
     frmanrea &rea = run.reasons();
-    QVERIFY(active(welcome));
+    QVERIFY(arrived(run));
     QVERIFY(run.click(welcome.imgnext1));
     QVERIFY(active(an));
     QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), patience);
@@ -408,7 +421,7 @@ void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
 {
     OnScreen run;
     frmwelcome &welcome = run.welcome();
-    QVERIFY(active(welcome));
+    QVERIFY(arrived(run));
     run.about().setBackColor(run.aboutColor);
 
     // With About open, the user clicks the welcome window's walk sign, then
@@ -423,10 +436,12 @@ void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
     QTRY_VERIFY_WITH_TIMEOUT(!run.frame.isLoaded<frmabout>(), patience);
     QCOMPARE(run.shown(), QStringList{"frmwelcome"});
 
-    // The welcome window takes the user's input again.
+    // The welcome window takes the user's input again, and the animals
+    // window opens in its place.
     QVERIFY(active(welcome));
     QVERIFY(run.click(welcome.imgnext1));
     QTRY_COMPARE_WITH_TIMEOUT(run.shown(), QStringList{"frmAn"}, patience);
+    QVERIFY(active(run.animals()));
 }
 
 void Desktop::aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow()
@@ -435,7 +450,7 @@ void Desktop::aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow()
         QSKIP("Through its X server the compositor gives the keyboard only to the window clicked");
     OnScreen run;
     frmwelcome &welcome = run.welcome();
-    QVERIFY(active(welcome));
+    QVERIFY(arrived(run));
     run.about().setBackColor(run.aboutColor);
 
     // With About open, the user clicks the welcome window's background beside
@@ -469,7 +484,7 @@ void Desktop::dialogsAreAnsweredOnTheDesktop()
 
     OnScreen run(Run::Dialogs::Real);
     frmwelcome &welcome = run.welcome();
-    QVERIFY(active(welcome));
+    QVERIFY(arrived(run));
     const QColor chosen(10, 120, 230);
     Steps steps;
     // A right-button press on the background: the announcement, the colour.
@@ -509,7 +524,7 @@ void Desktop::theColourDialogOpensAgainWhereItWas()
     ONLY_ON_X11
     OnScreen run(Run::Dialogs::Real);
     frmwelcome &welcome = run.welcome();
-    QVERIFY(active(welcome));
+    QVERIFY(arrived(run));
     const QColor chosen(10, 120, 230);
     std::optional<QPoint> first, again;
     // The window manager has put a dialog in its place once it has given it
@@ -562,7 +577,7 @@ void Desktop::aStepThatFailsInADialogEndsTheWalkAtOnce()
     QFETCH(QString, failure);
     OnScreen run(Run::Dialogs::Real);
     frmwelcome &welcome = run.welcome();
-    QVERIFY(active(welcome));
+    QVERIFY(arrived(run));
     Steps steps(2000);
     steps.then("the announcement", [] { return modal<QMessageBox>(); }, [=] { return answered; });
     if (!answered)
@@ -601,7 +616,7 @@ void Desktop::everyWayOutEnds()
 {
     QFETCH(QString, way);
     OnScreen run;
-    QVERIFY(active(run.welcome()));
+    QVERIFY(arrived(run));
     if (way == "imgcancel1")
         QVERIFY(run.click(run.welcome().imgcancel1));
     else

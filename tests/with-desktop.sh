@@ -142,4 +142,13 @@ else
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log" | head -n 1)
     export DISPLAY
 fi
-"$@"
+# A compositor that ended under the command is the compositor's fault, not
+# the command's: say so, with the end of its log.
+status=0
+"$@" || status=$?
+if ! kill -0 "$session" 2>/dev/null; then
+    echo "with-desktop: the compositor ended while the command ran; the end of its log:" >&2
+    tail -n 15 "$scratch/weston.log" >&2
+    [ "$status" -ne 0 ] || status=1
+fi
+exit "$status"
