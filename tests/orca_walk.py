@@ -433,16 +433,17 @@ def check(condition, what):
 
 
 def one_orca_at_a_time():
-    """Waits until no other walk of this user runs Orca: Orca runs once per user."""
+    """Waits until no other walk of this user runs Orca: Orca runs once per user.
+    The wait ends well inside ctest's time limit, so that a walk kept out says why."""
     lock = open(f"/tmp/mindprint-orca-{os.getuid()}.lock", "w")
-    deadline = time.monotonic() + 600
+    deadline = time.monotonic() + 300
     while True:
         try:
             fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
             return lock
         except BlockingIOError:
             if time.monotonic() > deadline:
-                raise Failure("another walk held Orca for 10 minutes")
+                raise Failure("another walk held Orca for 5 minutes")
             time.sleep(0.5)
 
 
