@@ -64,6 +64,13 @@ await "the session bus did not start" test -s "$scratch/bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
+# A private runtime folder for the compositor's socket and the accessibility
+# bus's: without one, the bus's socket is ~/.cache/at-spi/bus_<display>, and
+# two desktops of one user with the same display number would share it.
+XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+
 # Xvfb writes its display number once it accepts connections.
 # Under a compositor the screen is a little larger than the compositor's
 # output, so that the pointer can rest outside it (see below).
@@ -100,10 +107,6 @@ if [ "$desktop" = openbox ] || [ "$desktop" = monitors ]; then
     exit $?
 fi
 
-# A private runtime folder: the compositor's socket, and nothing shared.
-XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
 xwayland=""
 [ "$desktop" = xwayland ] && xwayland=--xwayland
 # An idle compositor would lock its shell after five minutes, and with it the keyboard.
