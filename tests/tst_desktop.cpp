@@ -193,13 +193,20 @@ private:
     {
         m_steps.clear();
         m_failure = why;
+        m_failed.start();
         closeDialogs();
     }
-    static void closeDialogs()
+    // Through its X server, weston 14 can free a window's title twice, and
+    // abort, when the window goes before weston has framed it: a dialog is
+    // put away once it is framed, or once it has waited for that in vain.
+    void closeDialogs()
     {
         for (int open = 0; open < 10; ++open) {
             QWidget *dialog = QApplication::activeModalWidget();
             if (!dialog)
+                break;
+            const bool framed = dialog->frameGeometry().size() != dialog->geometry().size();
+            if (keyboardNeedsAClick() && !framed && !m_failed.hasExpired(patience))
                 break;
             dialog->hide();
         }
@@ -213,6 +220,7 @@ private:
     std::deque<Step> m_steps;
     QTimer m_timer;
     QElapsedTimer m_waiting;
+    QElapsedTimer m_failed;
     const int m_leftOpen;
     bool m_busy = false;
     QString m_last;
