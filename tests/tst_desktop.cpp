@@ -124,6 +124,13 @@ bool arrived(OnScreen &run)
     return active(welcome);
 }
 
+// Whether the window manager has told Qt of the window's frame.
+bool hasItsFrame(const QWidget &window)
+{
+    return !window.frameGeometry().size().isEmpty()
+            && window.frameGeometry().size() != window.geometry().size();
+}
+
 // Steps of the user's that wait for something to appear, such as a dialog,
 // each taken once it is there, from whatever event loop runs at the time.
 // A step says whether it succeeded. One that fails, or waits in vain, ends
@@ -205,8 +212,7 @@ private:
             QWidget *dialog = QApplication::activeModalWidget();
             if (!dialog)
                 break;
-            const bool framed = dialog->frameGeometry().size() != dialog->geometry().size();
-            if (keyboardNeedsAClick() && !framed && !m_failed.hasExpired(patience))
+            if (keyboardNeedsAClick() && !hasItsFrame(*dialog) && !m_failed.hasExpired(patience))
                 break;
             dialog->hide();
         }
@@ -254,10 +260,7 @@ bool takesTheKeyboard(QWidget &dialog, QColor color)
 // Waits, within a bound, until the window manager has framed the window.
 bool framed(QWidget &window)
 {
-    return QTest::qWaitFor([&] {
-        return window.isVisible() && !window.frameGeometry().size().isEmpty()
-                && window.frameGeometry().size() != window.geometry().size();
-    }, patience);
+    return QTest::qWaitFor([&] { return window.isVisible() && hasItsFrame(window); }, patience);
 }
 
 // A real click through the X server, so that the window manager sees it.
