@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,14 +29,19 @@ QMargins frameMargins(const QWidget &window)
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
 }
+// None where the windows are not X windows.
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 // The name the X window manager gives itself, empty where none runs or the
 // windows are not X windows.
 QByteArray windowManagerName()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return {};
     const auto atom = [&](const char *name) {
@@ -63,6 +69,32 @@ QByteArray windowManagerName()
         return {};
     return property(*reinterpret_cast<const xcb_window_t *>(owner.constData()),
                     atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+}
+// Where the X server has the window now, in Qt's points: Qt learns of the
+// window manager's moves only as it gets to them, which a busy Mindprint
+// may not have done yet.
+std::optional<QPoint> whereTheServerHasIt(const QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return {};
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+            connection,
+            xcb_translate_coordinates(connection, window.internalWinId(), screen->root, 0, 0),
+            nullptr);
+    if (!reply)
+        return {};
+    const QPoint native(reply->dst_x, reply->dst_y);
+    free(reply);
+    // Qt keeps each monitor's origin and scales the rest of it.
+    for (const QScreen *monitor : QGuiApplication::screens()) {
+        const QPoint origin = monitor->geometry().topLeft();
+        const QRect glass(origin, (QSizeF(monitor->geometry().size()) * monitor->devicePixelRatio()).toSize());
+        if (glass.contains(native))
+            return origin + (QPointF(native - origin) / monitor->devicePixelRatio()).toPoint();
+    }
+    return native;
 }
 } // namespace
 
@@ -158,6 +190,7 @@ void Placement::place(QWidget &window)
         return;
     moveFrameTo(window, at, frame);
     watched->placedAt = at;
+    watched->placedBeforeMapping = !window.isVisible();
     // Centred again as the frame becomes known, there: after that, where the
     // window goes is the user's business.
     watched->centredWith = frameKnownThere ? std::nullopt : std::optional(frame);
@@ -254,6 +287,12 @@ void Placement::follow(QWidget &window)
     if (known.isNull())
         return;
     if (known != *watched->centredWith) {
+        // Taken elsewhere before Mindprint learned its frame: the user dragged
+        // it, and it stays where it was dragged.
+        if (takenAway(window, *watched, known)) {
+            watched->centredWith.reset();
+            return;
+        }
         place(window);
         return;
     }
@@ -267,6 +306,21 @@ void Placement::follow(QWidget &window)
         QMoveEvent unmoved(window.geometry().topLeft(), window.geometry().topLeft());
         QCoreApplication::sendEvent(window.windowHandle(), &unmoved);
     }
+}
+
+bool Placement::takenAway(const QWidget &window, const Watched &state, QMargins known)
+{
+    // Mapped where it was put, a window stands there once framed, give or
+    // take its frame, whichever corner the window manager keeps. One moved
+    // while mapped may stand anywhere until the window manager has moved it.
+    if (!state.placedAt || !state.placedBeforeMapping)
+        return false;
+    const std::optional<QPoint> inner = whereTheServerHasIt(window);
+    if (!inner)
+        return false;
+    const QPoint off = *inner - QPoint(known.left(), known.top()) - *state.placedAt;
+    const int slack = std::max({known.left(), known.top(), known.right(), known.bottom()}) + 1;
+    return std::abs(off.x()) > slack || std::abs(off.y()) > slack;
 }
 
 void Placement::keepSizeOnNewMonitor(QWidget &window)

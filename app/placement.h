@@ -52,6 +52,7 @@ private:
         std::optional<QMargins> centredWith;
         // Where its frame's top-left corner was last put.
         std::optional<QPoint> placedAt;
+        bool placedBeforeMapping = false;
         // The platform window whose moves between monitors are followed.
         QPointer<QWindow> screenFollowed;
         // Its size as the user sees it, and the monitor it was seen on.
@@ -61,6 +62,7 @@ private:
 
     void place(QWidget &window);
     void follow(QWidget &window);
+    bool takenAway(const QWidget &window, const Watched &state, QMargins known);
     void keepSizeOnNewMonitor(QWidget &window);
     void moveFrameTo(QWidget &window, QPoint at, QMargins frame);
 

@@ -7,8 +7,12 @@
 
 #include "testkit.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <functional>
 
 namespace {
 
@@ -164,15 +168,34 @@ bool letGo(const QWidget &window)
             && !state.contains("window state: Iconic") && !inAFrame(window);
 }
 
+// How the test waits for what the user would see: with Mindprint handling
+// what the window system tells it meanwhile, or with Mindprint too busy to
+// hear of it, as on a loaded machine.
+enum class Mindprint { Running, Busy };
+
+bool waitFor(Mindprint mindprint, const std::function<bool()> &condition, int timeout)
+{
+    if (mindprint == Mindprint::Running)
+        return QTest::qWaitFor(condition, timeout);
+    const QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 // The user drags the window by its title bar, so that its top-left corner
 // comes to about that point of the monitor (in the monitor's own pixels),
 // and lets go once it follows the pointer: it must stay on that monitor. A
 // busy window manager now and then takes the press for a click that ends
 // the move at once; the user then drags again.
-bool drag(QWidget &window, const QString &name, QPoint offset)
+bool drag(QWidget &window, const QString &name, QPoint offset,
+          Mindprint mindprint = Mindprint::Running)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!QTest::qWaitFor([&] { return held(window); }, patience))
+        if (!waitFor(mindprint, [&] { return held(window); }, patience))
             return false;
         const QRect now = drawn(window);
         const QPoint grip(now.center().x(), now.top() - 8);
@@ -182,15 +205,18 @@ bool drag(QWidget &window, const QString &name, QPoint offset)
         if (!pointerTo(grip) || !xdotool({"mousedown", "1"}) || !pointerTo(grip + QPoint(8, 8))
             || !pointerTo(grip + QPoint(16, 16)))
             return false;
-        const bool following = QTest::qWaitFor(
-                [&] { return drawn(window).topLeft() != now.topLeft(); }, patience / 3);
+        const bool following = waitFor(
+                mindprint, [&] { return drawn(window).topLeft() != now.topLeft(); }, patience / 3);
         if (following && (!pointerTo((grip + to) / 2) || !pointerTo(to)))
             return false;
         if (!xdotool({"mouseup", "1"}))
             return false;
         if (following)
-            return QTest::qWaitFor([&] {
-                return whereIs(window) == name && drawn(window).topLeft() != now.topLeft();
+            return waitFor(mindprint, [&] {
+                const QRect there = drawn(window);
+                return there.topLeft() != now.topLeft()
+                        && onGlass(monitor(name)).contains(there.center())
+                        && (mindprint == Mindprint::Busy || whereIs(window) == name);
             }, patience);
     }
     return false;
@@ -236,6 +262,7 @@ private slots:
     void aboutOpensOnTheMonitorOfTheWelcomeWindow();
     void windowsKeepTheirSizeOnAMonitorOfAnotherScale();
     void aWindowMovedToTheOtherMonitorStaysThere();
+    void aWindowDraggedBeforeMindprintHearsOfItsFrameStaysThere();
 };
 
 void Monitors::initTestCase()
@@ -442,6 +469,23 @@ void Monitors::aWindowMovedToTheOtherMonitorStaysThere()
     QVERIFY2(QTest::qWaitFor([&] {
         return whereIs(reasons) == "RIGHT" && right.contains(drawn(reasons).topLeft());
     }, patience), qPrintable(describe(reasons)));
+}
+
+void Monitors::aWindowDraggedBeforeMindprintHearsOfItsFrameStaysThere()
+{
+    // On a busy machine the user may drag the welcome window away before
+    // Mindprint has heard that the window manager framed it: once it hears,
+    // the window stays where the user took it.
+    QVERIFY(pointerTo({300, 200}));
+    Frame frame;
+    frame.start();
+    frmwelcome &welcome = frame.form<frmwelcome>();
+    welcome.Timer3->stop();
+    QVERIFY(drag(welcome, "RIGHT", {60, 80}, Mindprint::Busy));
+    QVERIFY(QTest::qWaitForWindowActive(&welcome, patience));
+    QVERIFY2(QTest::qWaitFor([&] { return whereIs(welcome) == "RIGHT" && whereQtHasIt(welcome); },
+                             patience),
+             qPrintable(describe(welcome)));
 }
 
 QTEST_MAIN(Monitors)
