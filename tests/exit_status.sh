@@ -83,7 +83,10 @@ click_dont_walk() {
     eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "x=" $4 }
         /Absolute upper-left Y/ { print "y=" $4 } /Height:/ { print "height=" $2 }')"
     menu=$((height - 150))
-    on_glass mousemove --sync $((x + 292)) $((y + menu + 113)) click 1
+    # From a pixel away: the test before may have left the pointer there, and
+    # xdotool waits in vain, for 15 s, for a move to where the pointer is.
+    on_glass mousemove $((x + 291)) $((y + menu + 112)) \
+        mousemove --sync $((x + 292)) $((y + menu + 113)) click 1
 }
 
 check "Ctrl+Q" press_ctrl_q

@@ -83,9 +83,13 @@ bool xdotool(const QStringList &arguments)
     return process.waitForFinished(patience) && process.exitCode() == 0;
 }
 
+// xdotool waits in vain, for 15 s, for a move to where the pointer already
+// is: the pointer comes from a pixel away.
 bool pointerTo(QPoint onGlass)
 {
-    return xdotool({"mousemove", "--sync", QString::number(onGlass.x()),
+    const QPoint near = onGlass + QPoint(onGlass.x() > 0 ? -1 : 1, onGlass.y() > 0 ? -1 : 1);
+    return xdotool({"mousemove", QString::number(near.x()), QString::number(near.y()),
+                    "mousemove", "--sync", QString::number(onGlass.x()),
                     QString::number(onGlass.y())});
 }
 
