@@ -60,12 +60,18 @@ QPoint centredOn(const QString &name, const QWidget &window)
 
 
 QRect drawn(const QWidget &window);
+QString asked(const char *tool, const QWidget &window, const QStringList &arguments = {});
+bool inAFrame(const QWidget &window);
 
 QString describe(const QWidget &window)
 {
     const QRect frame = window.frameGeometry();
     const QRect glass = drawn(window);
-    return QString("%1 stands at %2,%3 (%4x%5) on %6, drawn at %7,%8")
+    // Whether the window manager holds it, or it is mapped on the bare screen.
+    const QString state = QRegularExpression("Map State: (\\w+)")
+                                  .match(asked("xwininfo", window))
+                                  .captured(1);
+    return QString("%1 stands at %2,%3 (%4x%5) on %6, drawn at %7,%8, %9 %10")
             .arg(window.objectName())
             .arg(frame.x())
             .arg(frame.y())
@@ -101,7 +107,7 @@ bool click(QWidget *widget)
 }
 
 // What an X tool says of the window's X window.
-QString asked(const char *tool, const QWidget &window, const QStringList &arguments = {})
+QString asked(const char *tool, const QWidget &window, const QStringList &arguments)
 {
     QProcess process;
     process.start(tool, QStringList{"-id", QString::number(window.winId())} + arguments);
