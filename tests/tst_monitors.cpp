@@ -10,8 +10,10 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -273,6 +275,7 @@ private slots:
     void windowsKeepTheirSizeOnAMonitorOfAnotherScale();
     void aWindowMovedToTheOtherMonitorStaysThere();
     void aWindowDraggedBeforeMindprintHearsOfItsFrameStaysThere();
+    void aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsFramed();
 };
 
 void Monitors::initTestCase()
@@ -499,4 +502,34 @@ void Monitors::aWindowDraggedBeforeMindprintHearsOfItsFrameStaysThere()
 }
 
 QTEST_MAIN(Monitors)
+void Monitors::aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsFramed()
+{
+    // The animals' window hidden and at once shown again, before a busy
+    // window manager has let go of it: it comes back framed, in the middle
+    // of its monitor, not bare on the screen.
+    const pid_t manager = qEnvironmentVariableIntValue("MINDPRINT_WINDOW_MANAGER_PID");
+    QVERIFY2(manager > 0, "run on tests/with-desktop.sh --desktop monitors");
+    QVERIFY(pointerTo({300, 200}));
+    Run run;
+    run.welcome().Timer3->stop();
+    run.reachReasons("cat", "dog", "owl");
+    frmAn &animals = run.animals();
+    frmanrea &reasons = run.reasons();
+    QVERIFY(QTest::qWaitFor([&] { return held(reasons); }, patience));
+    reasons.imgback1->press();
+    QVERIFY2(centred(animals, "LEFT"), qPrintable(describe(animals)));
+    QVERIFY(QTest::qWaitFor([&] { return held(animals); }, patience));
+
+    QVERIFY(::kill(manager, SIGSTOP) == 0);
+    const auto resume = qScopeGuard([&] { ::kill(manager, SIGCONT); });
+    animals.imgnext2->press();
+    QVERIFY(!animals.isVisible());
+    // The window manager wakes once Mindprint has had its say.
+    QTimer::singleShot(0, &run.frame, [&] { reasons.imgback1->press(); });
+    QTimer::singleShot(0, &run.frame, [&] { ::kill(manager, SIGCONT); });
+    QVERIFY(QTest::qWaitFor([&] { return animals.isVisible(); }, patience));
+    QVERIFY2(centred(animals, "LEFT"), qPrintable(describe(animals)));
+    QVERIFY2(QTest::qWaitFor([&] { return held(animals); }, patience), qPrintable(describe(animals)));
+}
+
 #include "tst_monitors.moc"

@@ -100,6 +100,9 @@ fi
 if [ "$desktop" = openbox ] || [ "$desktop" = monitors ]; then
     openbox >/dev/null 2>&1 &
     session=$!
+    # A test may hold the window manager still, as a busy machine does.
+    MINDPRINT_WINDOW_MANAGER_PID=$session
+    export MINDPRINT_WINDOW_MANAGER_PID
     # The window manager owns the screen once it has set its check window.
     await "the window manager did not start" \
         sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
