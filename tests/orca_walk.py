@@ -33,6 +33,8 @@ KEY_HOLD = 0.06  # how long a person holds a key down
 # Between two commands a person leaves more than Orca's double-click time,
 # within which it takes Enter after Enter (keypad or not) for one double press.
 COMMAND_GAP = 1.0
+# What Orca says as a modifier goes down.
+MODIFIER_NAMES = {"alt": r"(?i)\balt\b", "ctrl": r"(?i)\b(control|ctrl)\b"}
 
 
 class Failure(Exception):
@@ -229,13 +231,29 @@ class Session:
         return self.spoken[since:]
 
     def press(self, *keys):
-        """Presses a chord as a person does: down, a moment, up."""
+        """Presses a chord as a person does: down, a moment, up. A person
+        holds Alt or Ctrl first and hears Orca name it before the key that
+        goes with it; pressed at the same instant on a busy machine, the
+        shortcut moves the focus before Orca has had the modifier, and Orca
+        then takes the new focus for one it has already presented."""
         command = len(keys) > 1 or len(keys[0]) > 1
         if command:
             time.sleep(max(0.0, self.last_command + COMMAND_GAP - time.monotonic()))
-        subprocess.run(["xdotool", *[a for k in keys for a in ("keydown", k)]], check=True)
-        time.sleep(KEY_HOLD)
-        subprocess.run(["xdotool", *[a for k in reversed(keys) for a in ("keyup", k)]], check=True)
+        down = []
+        try:
+            if len(keys) > 1 and keys[0] in MODIFIER_NAMES:
+                since = self.mark()
+                subprocess.run(["xdotool", "keydown", keys[0]], check=True)
+                down.append(keys[0])
+                self.hear(f"Orca name {keys[0]}", MODIFIER_NAMES[keys[0]], since)
+            for key in keys[len(down):]:
+                subprocess.run(["xdotool", "keydown", key], check=True)
+                down.append(key)
+            time.sleep(KEY_HOLD)
+        finally:
+            if down:
+                subprocess.run(["xdotool", *[a for k in reversed(down) for a in ("keyup", k)]],
+                               check=True)
         if command:
             self.last_command = time.monotonic()
 
