@@ -501,7 +501,6 @@ void Monitors::aWindowDraggedBeforeMindprintHearsOfItsFrameStaysThere()
              qPrintable(describe(welcome)));
 }
 
-QTEST_MAIN(Monitors)
 void Monitors::aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsFramed()
 {
     // The animals' window hidden and at once shown again, before a busy
@@ -531,5 +530,7 @@ void Monitors::aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsFramed()
     QVERIFY2(centred(animals, "LEFT"), qPrintable(describe(animals)));
     QVERIFY2(QTest::qWaitFor([&] { return held(animals); }, patience), qPrintable(describe(animals)));
 }
+
+QTEST_MAIN(Monitors)
 
 #include "tst_monitors.moc"
