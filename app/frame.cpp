@@ -103,7 +103,12 @@ template <class W> void Frame::unload()
     if (!slot)
         return;
     W *window = slot.release();
+    const bool hadTheKeyboard = QGuiApplication::focusWindow() == window->windowHandle();
     window->hide();
+    // Handed back by Mindprint itself: a desktop may leave the keyboard
+    // nowhere once the window that held it is gone.
+    if (QWidget *owner = window->parentWidget(); hadTheKeyboard && owner && owner->isVisible())
+        owner->windowHandle()->requestActivate();
     // It may be unloading itself from one of its own handlers.
     window->deleteLater();
 }

@@ -6,7 +6,11 @@
 #include "testkit.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QMenu>
+#include <QScopeGuard>
+
+#include <csignal>
 
 namespace {
 
@@ -53,16 +57,6 @@ QString where()
     return target->window()->objectName();
 }
 
-// Offscreen has no window manager to hand the keyboard to the window left
-// in front when the About window closes: do what it would.
-void likeAWindowManager(Run &run)
-{
-    if (QGuiApplication::platformName() != "offscreen" || QApplication::activeWindow())
-        return;
-    if (run.frame.isLoaded<frmwelcome>() && run.welcome().isVisible())
-        run.welcome().activateWindow();
-}
-
 // What a control shows, found by its name in any window still loaded.
 QString textOf(const QString &name)
 {
@@ -84,7 +78,6 @@ QString textOf(const QString &name)
 
 QString seen(Run &run, const Key &key)
 {
-    likeAWindowManager(run);
     QString state = run.shown().join(',') + " | " + where();
     if (!key.watch.isEmpty())
         state += " | " + key.watch + ": " + textOf(key.watch);
@@ -129,6 +122,7 @@ private slots:
 
     void wholeQuizByKeys_data();
     void wholeQuizByKeys();
+    void aboutHandsTheKeyboardBackWhileTheWindowManagerIsHeldStill();
 };
 
 void Keyboard::wholeQuizByKeys_data()
@@ -271,6 +265,55 @@ void Keyboard::wholeQuizByKeys()
     QVERIFY(QTest::qWaitFor([&] { return finished; }, 120000));
     QVERIFY2(failure.isEmpty(), qPrintable(failure + "; keys before: " + log.join(' ')));
     QCOMPARE(run.ended.count(), 1);
+}
+
+void Keyboard::aboutHandsTheKeyboardBackWhileTheWindowManagerIsHeldStill()
+{
+    // On a busy machine the window manager may not have handed the keyboard
+    // back when About closes; the next key still reaches the welcome window.
+    if (QGuiApplication::platformName() == "offscreen")
+        QSKIP("offscreen has no window manager to hold still");
+    const pid_t manager = qEnvironmentVariableIntValue("MINDPRINT_WINDOW_MANAGER_PID");
+    QVERIFY2(manager > 0, "run on tests/with-desktop.sh");
+    Run run;
+    QVERIFY(QTest::qWaitForWindowActive(&run.welcome(), 10000));
+    QTest::keyClick(&run.welcome(), Qt::Key_M, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 10000));
+
+    // Answered from a timer, which About's own loop runs as well: whatever
+    // happens there, the window manager wakes and About closes, so that the
+    // test goes on to fail rather than hang.
+    QString failure;
+    bool done = false;
+    const QDeadlineTimer opening(10000);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &run.frame, [&] {
+        if (where() != "frmabout" && !opening.hasExpired())
+            return;
+        poll.stop();
+        const auto ends = qScopeGuard([&] {
+            ::kill(manager, SIGCONT);
+            if (run.frame.isLoaded<frmabout>())
+                run.frame.form<frmabout>().imgdoneabout->press();
+            done = true;
+        });
+        if (where() != "frmabout") {
+            failure = "About did not get the keyboard: it went to " + where();
+            return;
+        }
+        if (::kill(manager, SIGSTOP) != 0) {
+            failure = "the window manager could not be held still";
+            return;
+        }
+        QTest::keyClick(&run.frame.form<frmabout>(), Qt::Key_Escape);
+        if (!QTest::qWaitFor([] { return where() == "frmwelcome"; }, 10000))
+            failure = "after Escape the keys went to " + where();
+    });
+    poll.start(10);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+    QVERIFY(QTest::qWaitFor([&] { return done; }, 60000));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(!run.frame.isLoaded<frmabout>());
 }
 
 QTEST_MAIN(Keyboard)
