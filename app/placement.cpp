@@ -328,11 +328,16 @@ void Placement::keepSizeOnNewMonitor(QWidget &window)
     Watched &state = m_watched[&window];
     const QSize seen = state.size.isValid() ? state.size : window.size();
     state.sizeOn = window.screen();
-    // Qt sizes a window that Mindprint itself moves to another monitor.
-    if (m_moving)
+    // Qt sizes a window that Mindprint itself moves to another monitor, and
+    // one that it shows there: until it is mapped, the window keeps the place
+    // it was hidden at, and a resize would send it back there first.
+    if (m_moving || !window.windowHandle()->isVisible())
         return;
     // Moved by the user to a monitor of another scale, a window keeps its
     // size in device pixels and draws at the new scale: asked again, in the
-    // new scale, it keeps its size as the user sees it.
-    window.windowHandle()->resize(seen);
+    // new scale, it keeps its size as the user sees it. Only then: a resize
+    // also puts the window where Qt last heard it was, and while the window
+    // manager frames a window, Qt hears of places it only passes through.
+    if (window.windowHandle()->size() != seen)
+        window.windowHandle()->resize(seen);
 }

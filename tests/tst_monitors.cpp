@@ -14,7 +14,10 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -73,7 +76,7 @@ QString describe(const QWidget &window)
     const QString state = QRegularExpression("Map State: (\\w+)")
                                   .match(asked("xwininfo", window))
                                   .captured(1);
-    return QString("%1 stands at %2,%3 (%4x%5) on %6, drawn at %7,%8, %9 %10")
+    return QString("%1 stands at %2,%3 (%4x%5) on %6, drawn at %7,%8, map state %9, %10")
             .arg(window.objectName())
             .arg(frame.x())
             .arg(frame.y())
@@ -81,7 +84,9 @@ QString describe(const QWidget &window)
             .arg(frame.height())
             .arg(whereIs(window))
             .arg(glass.x())
-            .arg(glass.y());
+            .arg(glass.y())
+            .arg(state.isEmpty() ? QStringLiteral("unknown") : state)
+            .arg(inAFrame(window) ? "in a frame" : "on the bare screen");
 }
 
 bool xdotool(const QStringList &arguments)
@@ -200,7 +205,8 @@ bool waitFor(Mindprint mindprint, const std::function<bool()> &condition, int ti
 
 // The user drags the window by its title bar, so that its top-left corner
 // comes to about that point of the monitor (in the monitor's own pixels),
-// and lets go once it follows the pointer: it must stay on that monitor. A
+// and lets go once it follows the pointer: it must stay on that monitor, and
+// Mindprint hears where it went before the user clicks in it again. A
 // busy window manager now and then takes the press for a click that ends
 // the move at once; the user then drags again.
 bool drag(QWidget &window, const QString &name, QPoint offset,
@@ -228,7 +234,8 @@ bool drag(QWidget &window, const QString &name, QPoint offset,
                 const QRect there = drawn(window);
                 return there.topLeft() != now.topLeft()
                         && onGlass(monitor(name)).contains(there.center())
-                        && (mindprint == Mindprint::Busy || whereIs(window) == name);
+                        && (mindprint == Mindprint::Busy
+                            || (whereIs(window) == name && whereQtHasIt(window)));
             }, patience);
     }
     return false;
@@ -260,6 +267,59 @@ protected:
     }
 };
 
+// Every place the X server puts a window at, as another X client hears of
+// it: on the bare screen, and as the window manager reports it once framed.
+// In the X server's pixels.
+class Watcher
+{
+public:
+    explicit Watcher(const QWidget &window)
+        : m_connection(xcb_connect(nullptr, nullptr)), m_window(window.winId())
+    {
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_window, XCB_CW_EVENT_MASK, &mask);
+        roundTrip();
+    }
+    ~Watcher() { xcb_disconnect(m_connection); }
+
+    QList<QPoint> places()
+    {
+        // What the X server did before this has reached this client.
+        roundTrip();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            const bool fromTheWindowManager = event->response_type & 0x80;
+            switch (event->response_type & 0x7f) {
+            case XCB_REPARENT_NOTIFY:
+                m_onTheBareScreen = reinterpret_cast<xcb_reparent_notify_event_t *>(event)->parent == root;
+                break;
+            case XCB_CONFIGURE_NOTIFY:
+                // In a frame, the X server tells where the window is in it.
+                if (m_onTheBareScreen || fromTheWindowManager) {
+                    const auto *configure = reinterpret_cast<xcb_configure_notify_event_t *>(event);
+                    m_places << QPoint(configure->x, configure->y);
+                }
+                break;
+            default:
+                break;
+            }
+            free(event);
+        }
+        return m_places;
+    }
+
+private:
+    void roundTrip()
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_window;
+    bool m_onTheBareScreen = true;
+    QList<QPoint> m_places;
+};
+
 } // namespace
 
 class Monitors : public QObject
@@ -276,6 +336,7 @@ private slots:
     void aWindowMovedToTheOtherMonitorStaysThere();
     void aWindowDraggedBeforeMindprintHearsOfItsFrameStaysThere();
     void aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsFramed();
+    void aWindowShownAgainOnTheOtherMonitorGoesStraightThere();
 };
 
 void Monitors::initTestCase()
@@ -529,6 +590,41 @@ void Monitors::aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsFramed()
     QVERIFY(QTest::qWaitFor([&] { return animals.isVisible(); }, patience));
     QVERIFY2(centred(animals, "LEFT"), qPrintable(describe(animals)));
     QVERIFY2(QTest::qWaitFor([&] { return held(animals); }, patience), qPrintable(describe(animals)));
+}
+
+void Monitors::aWindowShownAgainOnTheOtherMonitorGoesStraightThere()
+{
+    // The animals' window, taken by the user from RIGHT to LEFT and hidden
+    // there, comes back on RIGHT, where the user has taken the reasons: the X
+    // server never has it back on LEFT on the way, where a busy window
+    // manager could leave it.
+    QVERIFY(pointerTo(onGlass(monitor("RIGHT")).topLeft() + QPoint(300, 200)));
+    Run run;
+    frmwelcome &welcome = run.welcome();
+    frmAn &animals = run.animals();
+    frmanrea &reasons = run.reasons();
+    welcome.Timer3->stop();
+    QVERIFY(click(welcome.imgnext1));
+    QTest::keyClicks(animals.txtan1, "cat");
+    QTest::keyClicks(animals.txtan2, "dog");
+    QTest::keyClicks(animals.txtan3, "owl");
+    QVERIFY(drag(animals, "LEFT", {40, 500}));
+    QVERIFY(click(animals.imgnext2));
+    QVERIFY2(centred(reasons, "LEFT"), qPrintable(describe(reasons)));
+    QVERIFY(drag(reasons, "RIGHT", {60, 80}));
+    QVERIFY(QTest::qWaitFor([&] { return letGo(animals); }, patience));
+
+    Watcher watcher(animals);
+    QVERIFY(QTest::qWaitForWindowActive(&reasons, patience));
+    reasons.imgback1->press();
+    QVERIFY2(centred(animals, "RIGHT"), qPrintable(describe(animals)));
+    const QList<QPoint> places = watcher.places();
+    QStringList offRight;
+    for (const QPoint place : places)
+        if (!onGlass(monitor("RIGHT")).contains(place))
+            offRight << QString("%1,%2").arg(place.x()).arg(place.y());
+    QVERIFY2(!places.isEmpty(), "the X server was never heard to place the window");
+    QVERIFY2(offRight.isEmpty(), qPrintable("put off RIGHT first, at " + offRight.join(' ')));
 }
 
 QTEST_MAIN(Monitors)
