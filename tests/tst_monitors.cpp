@@ -232,10 +232,13 @@ bool drag(QWidget &window, const QString &name, QPoint offset,
         if (following)
             return waitFor(mindprint, [&] {
                 const QRect there = drawn(window);
+                // Across two monitors of two scales, Qt's points cannot
+                // tell where the window stands to the pixel.
+                const bool across = !onGlass(monitor(name)).contains(there);
                 return there.topLeft() != now.topLeft()
                         && onGlass(monitor(name)).contains(there.center())
                         && (mindprint == Mindprint::Busy
-                            || (whereIs(window) == name && whereQtHasIt(window)));
+                            || (whereIs(window) == name && (across || whereQtHasIt(window))));
             }, patience);
     }
     return false;
