@@ -41,7 +41,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Waits up to 30 s for a condition, or fails with a message.
+# Waits up to 30 s for a condition, or fails with a message, and with what
+# the program named by $said has said, if anything.
 await() {
     what=$1
     shift
@@ -50,6 +51,10 @@ await() {
         tries=$((tries + 1))
         if [ "$tries" -gt 300 ]; then
             echo "with-desktop: $what" >&2
+            if [ -s "${said:-}" ]; then
+                echo "with-desktop: it said:" >&2
+                cat "$said" >&2
+            fi
             exit 1
         fi
         sleep 0.1
@@ -98,14 +103,23 @@ if [ "$desktop" = monitors ]; then
 fi
 
 if [ "$desktop" = openbox ] || [ "$desktop" = monitors ]; then
-    openbox >/dev/null 2>&1 &
+    openbox >"$scratch/openbox.log" 2>&1 &
     session=$!
     # A test may hold the window manager still, as a busy machine does.
     MINDPRINT_WINDOW_MANAGER_PID=$session
     export MINDPRINT_WINDOW_MANAGER_PID
-    # The window manager owns the screen once it has set its check window.
-    await "the window manager did not start" \
-        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    # The window manager owns the screen once it has set its check window;
+    # if it never does, what it said tells why.
+    managing() {
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        kill -0 "$session" 2>/dev/null && return 1
+        echo "with-desktop: the window manager ended at start; it said:" >&2
+        cat "$scratch/openbox.log" >&2
+        exit 1
+    }
+    said="$scratch/openbox.log"
+    await "the window manager did not start" managing
+    said=""
     "$@"
     exit $?
 fi
