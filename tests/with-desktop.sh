@@ -103,20 +103,31 @@ if [ "$desktop" = monitors ]; then
 fi
 
 if [ "$desktop" = openbox ] || [ "$desktop" = monitors ]; then
-    openbox >"$scratch/openbox.log" 2>&1 &
-    session=$!
-    # A test may hold the window manager still, as a busy machine does.
-    MINDPRINT_WINDOW_MANAGER_PID=$session
-    export MINDPRINT_WINDOW_MANAGER_PID
-    # The window manager owns the screen once it has set its check window;
-    # if it never does, what it said tells why.
+    starts=0
+    start_window_manager() {
+        starts=$((starts + 1))
+        openbox >"$scratch/openbox.log" 2>&1 &
+        session=$!
+        # A test may hold the window manager still, as a busy machine does.
+        MINDPRINT_WINDOW_MANAGER_PID=$session
+        export MINDPRINT_WINDOW_MANAGER_PID
+    }
+    # The window manager owns the screen once it has set its check window.
+    # On a busy machine it now and then fails to open a display that has
+    # only just come up, and a second start finds it; if it never manages,
+    # what it said tells why.
     managing() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
         kill -0 "$session" 2>/dev/null && return 1
-        echo "with-desktop: the window manager ended at start; it said:" >&2
+        if [ "$starts" -lt 3 ]; then
+            start_window_manager
+            return 1
+        fi
+        echo "with-desktop: the window manager ended at start, $starts times; it said:" >&2
         cat "$scratch/openbox.log" >&2
         exit 1
     }
+    start_window_manager
     said="$scratch/openbox.log"
     await "the window manager did not start" managing
     said=""
