@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <deque>
 
 namespace {
@@ -282,6 +284,7 @@ private slots:
     void everyWindowIsCentredWithItsFrame();
     void aboutIsCentredWithItsFrame();
     void windowManagerActivationRefreshesTheReasons();
+    void aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsCentred();
     void walkWithTheBackSignAndRetyping();
     void aboutStaysAboveTheBlockedWelcomeWindow();
     void aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow();
@@ -373,6 +376,34 @@ void Desktop::windowManagerActivationRefreshesTheReasons()
     QTest::keyClicks(QApplication::focusWidget(), "sly");
     QCOMPARE(rea.txtanrea1->toPlainText(), "sly");
     QCOMPARE(rea.txtanrea2->textCursor().selectedText(), "loyal");
+}
+
+void Desktop::aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsCentred()
+{
+    // On a busy machine the window manager may hear that the animals' window
+    // was hidden only once Mindprint has shown it again: it still comes back
+    // in the middle of the screen with its frame.
+    ONLY_ON_X11
+    const pid_t manager = qEnvironmentVariableIntValue("MINDPRINT_WINDOW_MANAGER_PID");
+    QVERIFY2(manager > 0, "run on tests/with-desktop.sh");
+    Run run;
+    frmAn &an = run.animals();
+    frmanrea &rea = run.reasons();
+    Run::click(run.welcome().imgnext1);
+    QVERIFY(framed(an));
+    QTest::keyClicks(an.txtan1, "cat");
+    QTest::keyClicks(an.txtan2, "dog");
+    QTest::keyClicks(an.txtan3, "owl");
+
+    QVERIFY(::kill(manager, SIGSTOP) == 0);
+    const auto resume = qScopeGuard([&] { ::kill(manager, SIGCONT); });
+    an.imgnext2->press();
+    QVERIFY(rea.isVisible() && !an.isVisible());
+    rea.imgback1->press();
+    QVERIFY(an.isVisible());
+    QVERIFY(::kill(manager, SIGCONT) == 0);
+    QVERIFY(framed(an));
+    QTRY_COMPARE_WITH_TIMEOUT(an.frameGeometry().topLeft(), centredPosition(an), patience);
 }
 
 void Desktop::walkWithTheBackSignAndRetyping()
