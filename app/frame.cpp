@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 Frame::Frame() : screenReaderActive([] { return QAccessible::isActive(); })
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -54,6 +56,21 @@ Frame::~Frame()
 }
 
 namespace {
+void giveTheKeyboardTo(QWidget &window)
+{
+    // Asked of the X server at its current time: the last time Qt heard of
+    // may be older than the window manager's last hand-over, and the X
+    // server ignores a request older than that.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, window.winId(),
+                            XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+        return;
+    }
+    window.windowHandle()->requestActivate();
+}
+
 // The texts of the windows that a window leads to. A window would otherwise
 // load its faces and draw its letters while the user waits for it; only the
 // next ones, so that memory goes to the faces as the user comes nearer them.
@@ -108,7 +125,7 @@ template <class W> void Frame::unload()
     // Handed back by Mindprint itself: a desktop may leave the keyboard
     // nowhere once the window that held it is gone.
     if (QWidget *owner = window->parentWidget(); hadTheKeyboard && owner && owner->isVisible())
-        owner->windowHandle()->requestActivate();
+        giveTheKeyboardTo(*owner);
     // It may be unloading itself from one of its own handlers.
     window->deleteLater();
 }

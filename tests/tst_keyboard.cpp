@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QDeadlineTimer>
 #include <QMenu>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -303,6 +304,13 @@ void Keyboard::aboutHandsTheKeyboardBackWhileTheWindowManagerIsHeldStill()
         }
         if (::kill(manager, SIGSTOP) != 0) {
             failure = "the window manager could not be held still";
+            return;
+        }
+        // As a window manager may: About given the keyboard at a moment
+        // Mindprint has heard of no event from.
+        const QString about = QString::number(run.frame.form<frmabout>().winId());
+        if (QProcess::execute("xdotool", {"windowfocus", "--sync", about}) != 0) {
+            failure = "xdotool could not hand About the keyboard";
             return;
         }
         QTest::keyClick(&run.frame.form<frmabout>(), Qt::Key_Escape);
