@@ -11,7 +11,7 @@ set -eu
 cd "$(dirname "$0")"
 
 start_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libxcb1-dev fonts-ebgaramond"
+    libxcb1-dev fonts-ebgaramond fonts-hosny-amiri culmus"
 test_packages="$start_packages fonts-dejavu-core xvfb xauth x11-utils x11-apps
     x11-xserver-utils openbox xdotool weston xwayland qt6-wayland dpkg-dev file desktop-file-utils
     appstream clang libclang-rt-dev lintian dbus-daemon at-spi2-core python3-pyatspi orca

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frame.h"
 
+#include "widgets/designplaces.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 #include "windows/frmabout.h"
@@ -97,6 +98,7 @@ template <class W> W &Frame::form()
     auto &slot = std::get<std::unique_ptr<W>>(m_windows);
     if (!slot) {
         slot = std::make_unique<W>(*this);
+        DesignPlaces::keep(slot->designArea());
         m_placement.watch(*slot);
         // Once the window has settled: the window manager's frame, the
         // activation and the paints they bring come first.

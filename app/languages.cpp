@@ -4,6 +4,7 @@
 #include "widgets/typography.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -28,14 +29,24 @@ QList<QLocale> beforeEnglish(const QLocale &locale)
 }
 
 // Each catalogue takes the first of those languages it has, as every program
-// on the desktop does.
-bool installFirst(QTranslator &translator, const QList<QLocale> &wanted, const QString &name,
-                  const QString &folder)
+// on the desktop does; says which it took, English if none.
+QLocale::Language installFirst(QTranslator &translator, const QList<QLocale> &wanted,
+                               const QString &name, const QString &folder)
 {
     for (const QLocale &language : wanted)
-        if (translator.load(language, name, QStringLiteral("_"), folder))
-            return QCoreApplication::installTranslator(&translator);
-    return false;
+        if (translator.load(language, name, QStringLiteral("_"), folder)
+            && QCoreApplication::installTranslator(&translator))
+            return language.language();
+    return QLocale::English;
+}
+
+// Whether the catalogue's language reads from right to left.
+bool rightToLeft(const QTranslator &translator)
+{
+    //: Write RTL for a language read from right to left, LTR for one read from
+    //: left to right: every window of Mindprint then mirrors its design or not.
+    const char *direction = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    return translator.translate("QGuiApplication", direction) == QLatin1String("RTL");
 }
 
 } // namespace
@@ -45,14 +56,19 @@ void install(const QLocale &locale)
     static QTranslator qt, own;
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&own);
-    setTextsTranslated(false);
-    const QList<QLocale> wanted = beforeEnglish(locale);
-    if (wanted.isEmpty())
-        return;
-    installFirst(qt, wanted, QStringLiteral("qtbase"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    setTextsTranslated(
-            installFirst(own, wanted, QStringLiteral("mindprint"), QStringLiteral(":/i18n")));
+    QLocale::Language shown = QLocale::English;
+    if (const QList<QLocale> wanted = beforeEnglish(locale); !wanted.isEmpty()) {
+        installFirst(qt, wanted, QStringLiteral("qtbase"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        shown = installFirst(own, wanted, QStringLiteral("mindprint"), QStringLiteral(":/i18n"));
+    }
+    setTextsLanguage(shown);
+    // The windows read the way Mindprint's own texts do: where only Qt speaks
+    // the language, they stay English, left to right. Set, not detected, so
+    // that Qt's catalogue cannot turn them.
+    QGuiApplication::setLayoutDirection(shown != QLocale::English && rightToLeft(own)
+                                                ? Qt::RightToLeft
+                                                : Qt::LeftToRight);
 }
 
 } // namespace languages

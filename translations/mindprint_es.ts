@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../app/languages.cpp" line="+48"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language read from right to left, LTR for one read from left to right: every window of Mindprint then mirrors its design or not.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>frmAn</name>
     <message>
         <location filename="../windows/frmAn.cpp" line="+25"/>

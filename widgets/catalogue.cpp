@@ -87,6 +87,13 @@ QPixmap picture(Art art)
     return load(resourceName(art));
 }
 
+QPixmap picture(Art art, Qt::LayoutDirection direction)
+{
+    if (art != Art::LeftArrow || direction != Qt::RightToLeft)
+        return picture(art);
+    return QPixmap::fromImage(picture(art).toImage().mirrored(true, false));
+}
+
 QIcon icon(Art art)
 {
     QIcon icon;

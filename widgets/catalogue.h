@@ -27,6 +27,10 @@ enum class Pointer {
 
 namespace catalogue {
 QPixmap picture(Art art);
+// The picture as a window read that way shows it: the left arrow, which
+// stands for going back, points back the way the window reads; every other
+// picture stays as drawn.
+QPixmap picture(Art art, Qt::LayoutDirection direction);
 QIcon icon(Art art);
 QCursor cursor(Pointer pointer);
 // Makes the application's style draw Mindprint's own arrow on a menu bar's

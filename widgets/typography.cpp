@@ -25,12 +25,27 @@ ApplicationFontLent::~ApplicationFontLent()
 }
 
 namespace {
-bool textsTranslated = false;
+QLocale::Language textsLanguage = QLocale::English;
+
+// A book face for each script that Garamond lacks and Mindprint's texts are
+// written in: a Naskh for Arabic, a classic Hebrew serif, each drawn to sit
+// beside a Garamond of the same point size.
+QString faceForScriptOf(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::Arabic:
+        return QStringLiteral("Amiri");
+    case QLocale::Hebrew:
+        return QStringLiteral("Frank Ruehl CLM");
+    default:
+        return {};
+    }
+}
 } // namespace
 
-void setTextsTranslated(bool translated)
+void setTextsLanguage(QLocale::Language language)
 {
-    textsTranslated = translated;
+    textsLanguage = language;
 }
 
 QFont garamond(qreal points, bool bold, bool italic)
@@ -57,7 +72,10 @@ QFont garamond(qreal points, bool bold, bool italic)
                                                               : families;
     }();
     QFont font;
-    font.setFamilies(bold && textsTranslated ? withAccents : families);
+    if (const QString face = faceForScriptOf(textsLanguage); !face.isEmpty())
+        font.setFamilies(families + QStringList{face});
+    else
+        font.setFamilies(bold && textsLanguage != QLocale::English ? withAccents : families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -43,11 +44,13 @@ private:
     QWidget *const m_to;
 };
 
-// Garamond where there is one, else EB Garamond, else any serif face.
+// Garamond where there is one, else EB Garamond, else any serif face; for
+// the letters of a script it lacks, the book face chosen for that script.
 QFont garamond(qreal points, bool bold = false, bool italic = false);
-// Told whether Mindprint's own texts are shown translated: bold faces then
-// carry the letters with accents (see garamond()).
-void setTextsTranslated(bool translated);
+// Told in which language Mindprint's own texts are shown (English when they
+// are not translated): translated bold faces then carry the letters with
+// accents, and Arabic and Hebrew come in a face made for them (see garamond()).
+void setTextsLanguage(QLocale::Language language);
 
 // A text that a window will show, in its face, in a control of that size and
 // with its flags; without text, the letters a user may type or name there,

@@ -31,9 +31,6 @@ Form::Form(Frame &frame, const QString &name, const QString &caption, const QStr
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
     setObjectName(name);
-    // Laid out by its design, left to right in every language: Qt's own
-    // translation for a right-to-left language would mirror it otherwise.
-    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(caption);
     setAccessibleName(spoken(caption));
     AccessibleWindow::setKeys(this, keys);

@@ -30,6 +30,9 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
 
+    // Where the window's controls stand at their design places.
+    virtual QWidget *designArea() { return this; }
+
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &color);
 

@@ -32,6 +32,7 @@ frmAn::frmAn(Frame &frame)
     lblan = makeLabel(this, QStringLiteral("lblan"), twips(105, 120, 6015, 285),
                       garamond(12, true), headingAlignment, false);
     lblan->setText(heading());
+    fitOneLine(lblan, twips(285));
 
     const QFont boxFont = garamond(boxPoints);
     txtan1 = new AnimalBox(this, QStringLiteral("txtan1"), twips(1500, 735, 3000, 495));

@@ -33,7 +33,7 @@ frmabout::frmabout(Frame &frame)
                          garamond(9, true), Qt::AlignLeft | Qt::AlignTop, true);
 
     imgdoneabout = new ImageButton(this, QStringLiteral("imgdoneabout"),
-                                   catalogue::picture(Art::LeftArrow), twips(2055, 2445, 495, 435),
+                                   catalogue::picture(Art::LeftArrow, layoutDirection()), twips(2055, 2445, 495, 435),
                                    catalogue::cursor(Pointer::Mouse), tr("Back"),
                                    tr("Close (Esc or Enter)"));
     connect(imgdoneabout, &Picture::clicked, this, &frmabout::imgdoneabout_Click);

@@ -70,7 +70,7 @@ frmanrea::frmanrea(Frame &frame)
     txtanrea1->setFocus();
 
     const QCursor mouse = catalogue::cursor(Pointer::Mouse);
-    imgback1 = new ImageButton(this, QStringLiteral("imgback1"), catalogue::picture(Art::LeftArrow),
+    imgback1 = new ImageButton(this, QStringLiteral("imgback1"), catalogue::picture(Art::LeftArrow, layoutDirection()),
                                twips(1740, 5535, 840, 720), mouse, tr("Back"), tr("Back to the animals (Alt+Left)"));
     imgnext3 = new ImageButton(this, QStringLiteral("imgnext3"), catalogue::picture(Art::Walk),
                                twips(2900, 5535, 840, 720), mouse, tr("Next"), tr("Walk on (Ctrl+Enter)"));

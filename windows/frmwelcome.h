@@ -27,6 +27,7 @@ public:
     // The flashing colours, by index 0 to 15.
     static QColor paletteColor(int index);
 
+    QWidget *designArea() override { return background; }
     void Form_Load() override;
     void Form_Click();
     void Form_MouseDown(Qt::MouseButton button);
