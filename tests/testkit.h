@@ -98,6 +98,17 @@ struct Run {
     static void settle() { QCoreApplication::processEvents(); }
 };
 
+// Types text into a box as a keyboard of its script would, letter by letter.
+inline void type(QWidget *box, const QString &text)
+{
+    for (QChar character : text) {
+        if (character == QLatin1Char('\n'))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), {});
+    }
+}
+
 // Chooses About... in the menu (or opens it some other way), which returns
 // before the About window opens, and acts inside the window's modal loop
 // once it is open and active. Returns whether the gesture returned first and the window
@@ -142,10 +153,12 @@ inline bool openAbout(Run &run, const std::function<void(frmabout &)> &inside,
 }
 
 // A text as the user reads it: the marks that set each answer apart within
-// a sentence are invisible.
+// a sentence, and those that hold a key's name left to right, are invisible.
 inline QString readable(QString text)
 {
-    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+    for (const char16_t mark : {u'\u2068', u'\u2069', u'\u202a', u'\u202c'})
+        text.remove(QChar(mark));
+    return text;
 }
 
 // Where a window's outer frame would stand if it were centred on the screen.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Mindprint in German, French and Spanish: every window, message and Qt
-// dialog of the walk speaks the language, the texts fit where the English
-// does, the menu keeps its keys, and English stays exactly the design's.
+// Mindprint in German, French, Spanish, Arabic and Hebrew: every window,
+// message and Qt dialog of the walk speaks the language, the texts fit where
+// the English does, the menu keeps its keys, and English stays exactly the
+// design's.
 
 #include "app/languages.h"
 #include "testkit.h"
+#include "widgets/labels.h"
+#include "widgets/typography.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -184,9 +187,10 @@ QList<QLabel *> labelsOf(Run &run)
 }
 
 enum class WithEnglish { No, Yes };
+enum class WithRightToLeft { No, Yes };
 
 // One row per language of Mindprint's, named "C" for English.
-void languageRows(WithEnglish english)
+void languageRows(WithEnglish english, WithRightToLeft rightToLeft = WithRightToLeft::Yes)
 {
     QTest::addColumn<QString>("language");
     if (english == WithEnglish::Yes)
@@ -194,6 +198,10 @@ void languageRows(WithEnglish english)
     QTest::newRow("German") << "de";
     QTest::newRow("French") << "fr";
     QTest::newRow("Spanish") << "es";
+    if (rightToLeft == WithRightToLeft::No)
+        return;
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Hebrew") << "he";
 }
 
 } // namespace
@@ -221,7 +229,8 @@ private slots:
     void textsFitWhereTheEnglishDoes();
     void lettersAreAllGaramond_data();
     void lettersAreAllGaramond();
-    void windowsStayLeftToRight();
+    void onlyQtsLanguageLeavesMindprintEnglish_data();
+    void onlyQtsLanguageLeavesMindprintEnglish();
 };
 
 void Languages::nothingShownIsLeftInEnglish_data()
@@ -354,7 +363,7 @@ void Languages::menuKeepsItsKeys()
     }
     QCOMPARE(letters.size(), 4);
     // The signs' tooltips name Quit's key as the menu does.
-    const QString quitKey = welcome.mnuQuit->shortcut().toString(QKeySequence::NativeText);
+    const QString quitKey = readable(welcome.mnuQuit->shortcut().toString(QKeySequence::NativeText));
     for (const QString &tip : {welcome.imgcancel1->toolTip(), run.animals().imgcancel2->toolTip(),
                                run.reasons().imgcancel3->toolTip()})
         QVERIFY2(tip.contains(quitKey), qPrintable(tip + " / " + quitKey));
@@ -387,7 +396,12 @@ void Languages::accessLettersChooseTheirEntries()
         const auto open = [&] {
             QApplication::setActiveWindow(&welcome);
             const QChar menuLetter = accessLetter(welcome.mnuMenu->title());
-            QTest::keyClick(&welcome, QKeySequence(QString(menuLetter))[0].key(), Qt::AltModifier);
+            // As a keyboard of the language types it, letters of any script too.
+            const Qt::Key menuKey = QKeySequence(QString(menuLetter))[0].key();
+            QTest::sendKeyEvent(QTest::Press, &welcome, menuKey, QString(menuLetter).toLower(),
+                                Qt::AltModifier);
+            QTest::sendKeyEvent(QTest::Release, &welcome, menuKey, QString(menuLetter).toLower(),
+                                Qt::AltModifier);
             QVERIFY(QTest::qWaitFor([&] { return welcome.mnuMenu->isVisible(); }, 10000));
             const QString letter = accessLetter(chosen->text()).toLower();
             const Qt::Key key = QKeySequence(letter.toUpper())[0].key();
@@ -437,7 +451,8 @@ void Languages::textsFitWhereTheEnglishDoes()
 
 void Languages::lettersAreAllGaramond_data()
 {
-    languageRows(WithEnglish::Yes);
+    // Arabic and Hebrew letters come from faces of their own (tst_mirrored).
+    languageRows(WithEnglish::Yes, WithRightToLeft::No);
 }
 
 void Languages::lettersAreAllGaramond()
@@ -460,16 +475,25 @@ void Languages::lettersAreAllGaramond()
     }
 }
 
-void Languages::windowsStayLeftToRight()
+void Languages::onlyQtsLanguageLeavesMindprintEnglish_data()
 {
-    // Qt's Arabic turns its own dialogs right to left; Mindprint's windows
-    // keep their design, questions at the left.
-    languages::install(QLocale(QLocale::Arabic));
-    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese") << "ja";
+    QTest::newRow("Persian, which Qt reads right to left") << "fa";
+}
+
+void Languages::onlyQtsLanguageLeavesMindprintEnglish()
+{
+    // Qt speaks these, Mindprint does not: its windows stay the English
+    // design, left to right, questions at the left.
+    QFETCH(QString, language);
+    languages::install(QLocale(language));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     Run run;
     run.reachReasons(animals[0], animals[1], animals[2]);
     const frmanrea &window = run.reasons();
-    QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(window.lblanrea1->text(), "Why is the " + isolated(animals[0]) + " your most favourite animal?");
+    QCOMPARE(window.lblanrea1->geometry(), twips(345, 375, 6100, 270));
     QCOMPARE(QStyle::visualAlignment(window.lblanrea1->layoutDirection(),
                                      window.lblanrea1->alignment())
                      & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter),

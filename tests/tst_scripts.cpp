@@ -16,16 +16,6 @@ const QString because = QStringLiteral(u"لأنها سريعة"); // Arabic
 const QString greekCat = QStringLiteral(u"γάτα");
 
 // Typed as a keyboard for that script types it: one character at a time.
-void type(QWidget *box, const QString &text)
-{
-    for (QChar character : text) {
-        if (character == QLatin1Char('\n'))
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), {});
-    }
-}
-
 void reachReasons(Run &run, const QString &a1, const QString &a2, const QString &a3)
 {
     Run::click(run.welcome().imgnext1);

@@ -155,7 +155,7 @@
         <location line="+15"/>
         <source>Hi.  I&apos;m Talvo.  This is my first Ostrel application.  The analysis is scientifically based on a vast accumulation of knowledge garnered whilst pursuing my B.A. in Psychology.  (NOT.)</source>
         <extracomment>A joke: the author&apos;s mock-serious claim, taken back at the end. Talvo is the author, Ostrel the tool the program was written with: keep both names.</extracomment>
-        <translation>مرحبًا.  أنا Talvo.  هذا أول تطبيق أكتبه بـ Ostrel.  يقوم التحليل على أسس علمية راسخة، مستمدّة من حصيلة هائلة من المعرفة جمعتُها أثناء دراستي للبكالوريوس في علم النفس.  (كلّا طبعًا.)</translation>
+        <translation>مرحبًا.  أنا Talvo، وهذا أول تطبيق أكتبه بـ Ostrel.  يقوم التحليل على أسس علمية متينة: معرفة هائلة جمعتُها في دراستي الجامعية لعلم النفس.  (كلّا طبعًا.)</translation>
     </message>
     <message>
         <location line="+3"/>

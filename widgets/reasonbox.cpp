@@ -16,21 +16,29 @@ namespace {
 class ParagraphLayout : public QPlainTextDocumentLayout
 {
 public:
-    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    ParagraphLayout(QTextDocument *document, const QWidget *box)
+        : QPlainTextDocumentLayout(document), m_box(box)
+    {
+    }
 
     QRectF blockBoundingRect(const QTextBlock &block) const override
     {
         const QRectF place = QPlainTextDocumentLayout::blockBoundingRect(block);
         QTextLayout *layout = block.layout();
         QTextOption option = layout->textOption();
-        const Qt::Alignment side =
-                block.textDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+        // An empty paragraph waits for its first letter where the window reads from.
+        const Qt::LayoutDirection direction =
+                block.length() <= 1 ? m_box->layoutDirection() : block.textDirection();
+        const Qt::Alignment side = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
         if (option.alignment() != side) {
             option.setAlignment(side);
             layout->setTextOption(option);
         }
         return place;
     }
+
+private:
+    const QWidget *const m_box;
 };
 } // namespace
 
@@ -40,7 +48,7 @@ ReasonBox::ReasonBox(QWidget *parent, const QString &name, const QRect &geometry
     auto *document = new QTextDocument(this);
     // Its face first: the layout lays the empty document out at once.
     document->setDefaultFont(font());
-    document->setDocumentLayout(new ParagraphLayout(document));
+    document->setDocumentLayout(new ParagraphLayout(document, this));
     setDocument(document);
     setObjectName(name);
     setGeometry(geometry);
