@@ -65,10 +65,11 @@ void install(const QLocale &locale)
     setTextsLanguage(shown);
     // The windows read the way Mindprint's own texts do: where only Qt speaks
     // the language, they stay English, left to right. Set, not detected, so
-    // that Qt's catalogue cannot turn them.
-    QGuiApplication::setLayoutDirection(shown != QLocale::English && rightToLeft(own)
-                                                ? Qt::RightToLeft
-                                                : Qt::LeftToRight);
+    // that Qt's catalogue cannot turn them; only where there are windows.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(shown != QLocale::English && rightToLeft(own)
+                                                    ? Qt::RightToLeft
+                                                    : Qt::LeftToRight);
 }
 
 } // namespace languages

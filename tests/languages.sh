@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Mindprint speaks the language the environment asks for, from its first
-# words (--help, a refused argument) on: German, French and Spanish are built
-# into the program; English, C and languages it lacks give the English text.
+# words (--help, a refused argument) on: German, French, Spanish, Arabic and
+# Hebrew are built into the program; English, C and languages it lacks give the English text.
 set -u
 program=$1
 failures=0
@@ -46,6 +46,8 @@ english="A light-hearted quiz about your three favourite animals."
 says "German" "Ein augenzwinkerndes Quiz über deine drei Lieblingstiere." LANGUAGE=de -- --help
 says "French" "Un quiz plein d'humour sur vos trois animaux préférés." LANGUAGE=fr -- --help
 says "Spanish" "Un test desenfadado sobre tus tres animales favoritos." LANGUAGE=es -- --help
+says "Arabic" "اختبار مرح عن حيواناتك المفضّلة الثلاثة." LANGUAGE=ar -- --help
+says "Hebrew" "חידון קליל על שלוש החיות האהובות עליכם." LANG=he_IL.UTF-8 -- --help
 says "German from LANG" "Ein augenzwinkerndes Quiz über deine drei Lieblingstiere." LANG=de_DE.UTF-8 -- --help
 says "Austrian German" "Ein augenzwinkerndes Quiz über deine drei Lieblingstiere." LANGUAGE=de_AT -- --help
 says "the first language Mindprint has" "Un test desenfadado sobre tus tres animales favoritos." \

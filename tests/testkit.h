@@ -153,10 +153,11 @@ inline bool openAbout(Run &run, const std::function<void(frmabout &)> &inside,
 }
 
 // A text as the user reads it: the marks that set each answer apart within
-// a sentence, and those that hold a key's name left to right, are invisible.
+// a sentence, and those that hold a key's name or a pattern left to right,
+// are invisible.
 inline QString readable(QString text)
 {
-    for (const char16_t mark : {u'\u2068', u'\u2069', u'\u202a', u'\u202c'})
+    for (const char16_t mark : {u'\u2066', u'\u2068', u'\u2069', u'\u202a', u'\u202c'})
         text.remove(QChar(mark));
     return text;
 }

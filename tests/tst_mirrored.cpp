@@ -382,7 +382,7 @@ void Mirrored::qtsFileDialogSpeaksHebrewRightToLeft()
             QVERIFY(files.windowTitle().contains(hebrew));
             auto *types = files.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
             QVERIFY(types);
-            QCOMPARE(types->itemText(0), QStringLiteral("תמונות (*.bmp;*.ico)"));
+            QCOMPARE(readable(types->itemText(0)), QStringLiteral("תמונות (*.bmp;*.ico)"));
             // Qt's own words come from Qt's Hebrew.
             auto *typesLabel = files.findChild<QLabel *>(QStringLiteral("fileTypeLabel"));
             QVERIFY(typesLabel);

@@ -343,7 +343,7 @@
     <message>
         <location line="+3"/>
         <source>Pictures (*.bmp;*.ico)</source>
-        <translation>صور (*.bmp;*.ico)</translation>
+        <translation>صور (⁦*.bmp;*.ico⁩)</translation>
     </message>
     <message>
         <location line="+9"/>

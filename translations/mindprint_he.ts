@@ -343,7 +343,7 @@
     <message>
         <location line="+3"/>
         <source>Pictures (*.bmp;*.ico)</source>
-        <translation>תמונות (*.bmp;*.ico)</translation>
+        <translation>תמונות (⁦*.bmp;*.ico⁩)</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -311,7 +311,7 @@ void frmwelcome::imgpsych_Click()
     if (picture.isNull()) {
         dialogs::message(this,
                          //: %1 is the full path of the file the user chose.
-                         tr("Mindprint could not read this file as a picture:\n%1").arg(path),
+                         tr("Mindprint could not read this file as a picture:\n%1").arg(isolated(path)),
                          QMessageBox::Warning, QStringLiteral("Mindprint"));
         return;
     }
