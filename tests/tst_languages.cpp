@@ -6,6 +6,7 @@
 
 #include "app/languages.h"
 #include "testkit.h"
+#include "widgets/accessiblewindow.h"
 #include "widgets/labels.h"
 #include "widgets/typography.h"
 
@@ -35,8 +36,10 @@ void collect(QWidget *widget, const QString &where, Texts &texts)
         if (!text.isEmpty())
             texts.insert(where + QLatin1Char(':') + QLatin1String(what), readable(text));
     };
-    if (widget->isWindow())
+    if (widget->isWindow()) {
         put("title", widget->windowTitle());
+        put("keys", AccessibleWindow::keys(widget));
+    }
     put("name", widget->accessibleName());
     put("description", widget->accessibleDescription());
     put("tooltip", widget->toolTip());

@@ -384,9 +384,11 @@ void Mirrored::qtsFileDialogSpeaksHebrewRightToLeft()
             QVERIFY(types);
             QCOMPARE(readable(types->itemText(0)), QStringLiteral("תמונות (*.bmp;*.ico)"));
             // Qt's own words come from Qt's Hebrew.
-            auto *typesLabel = files.findChild<QLabel *>(QStringLiteral("fileTypeLabel"));
-            QVERIFY(typesLabel);
-            QVERIFY2(typesLabel->text().contains(hebrew), qPrintable(typesLabel->text()));
+            for (const char *name : {"lookInLabel", "fileNameLabel"}) {
+                auto *label = files.findChild<QLabel *>(QLatin1String(name));
+                QVERIFY2(label, name);
+                QVERIFY2(label->text().contains(hebrew), qPrintable(label->text()));
+            }
             for (QAbstractButton *button : files.findChild<QDialogButtonBox *>()->buttons())
                 QVERIFY2(button->text().contains(hebrew), qPrintable(button->text()));
         }();
