@@ -383,11 +383,18 @@ void Mirrored::qtsFileDialogSpeaksHebrewRightToLeft()
             auto *types = files.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
             QVERIFY(types);
             QCOMPARE(readable(types->itemText(0)), QStringLiteral("תמונות (*.bmp;*.ico)"));
-            // Qt's own words come from Qt's Hebrew.
-            for (const char *name : {"lookInLabel", "fileNameLabel"}) {
-                auto *label = files.findChild<QLabel *>(QLatin1String(name));
-                QVERIFY2(label, name);
-                QVERIFY2(label->text().contains(hebrew), qPrintable(label->text()));
+            // Qt's own words come from Qt's Hebrew, but for those that this
+            // Qt's catalogue has no Hebrew for.
+            auto *name = files.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+            QVERIFY(name);
+            QVERIFY2(name->text().contains(hebrew), qPrintable(name->text()));
+            for (const char *other : {"lookInLabel", "fileTypeLabel"}) {
+                auto *label = files.findChild<QLabel *>(QLatin1String(other));
+                QVERIFY2(label, other);
+                const QString text = label->text();
+                QVERIFY2(text.contains(hebrew)
+                                 || QCoreApplication::translate("QFileDialog", qPrintable(text)) == text,
+                         qPrintable(text));
             }
             for (QAbstractButton *button : files.findChild<QDialogButtonBox *>()->buttons())
                 QVERIFY2(button->text().contains(hebrew), qPrintable(button->text()));
