@@ -76,7 +76,15 @@ press_ctrl_q() {
         tries=$((tries + 1))
     done
 }
-close_from_window_manager() { xdotool key --clearmodifiers alt+F4; }
+# Alt+F4 by the keys' codes, as a keyboard sends them. For a key's name
+# xdotool works the modifiers out from the keymap, and Orca 51 leaves the X
+# server's keymap rewritten as it ends (the same keys, its entries reordered):
+# xdotool then adds Ctrl to F4, and no window manager binds Ctrl+Alt+F4.
+close_from_window_manager() {
+    codes=$(xmodmap -pke | awk '$4 == "Alt_L" && !alt { alt = $2 } $4 == "F4" && !f4 { f4 = $2 }
+        END { print alt "+" f4 }')
+    xdotool key --clearmodifiers "$codes"
+}
 # The don't-walk sign stands 263,91 to 321,136 inside the area below the menu
 # bar. The compositor's X server shares the compositor's coordinates.
 click_dont_walk() {
