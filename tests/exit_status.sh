@@ -83,9 +83,10 @@ press_ctrl_q() {
     done
 }
 # Alt+F4 by the keys' codes, as a keyboard sends them. For a key's name
-# xdotool works the modifiers out from the keymap, and Orca 51 leaves the X
-# server's keymap rewritten as it ends (the same keys, its entries reordered):
-# xdotool then adds Ctrl to F4, and no window manager binds Ctrl+Alt+F4.
+# xdotool works the modifiers out from the keymap. Orca writes the keymap back
+# through xkbcomp as it ends; with Debian testing's keyboard data the same keys
+# come back in another order, from which xdotool adds Ctrl to F4, and no
+# window manager binds Ctrl+Alt+F4.
 close_from_window_manager() {
     codes=$(xmodmap -pke | awk '$4 == "Alt_L" && !alt { alt = $2 } $4 == "F4" && !f4 { f4 = $2 }
         END { print alt "+" f4 }')
