@@ -5,8 +5,9 @@
 # or builds everything and runs all its checks (./build.sh test): the tests,
 # the tests under sanitizers, and the picture fuzzer.
 # ./build.sh install start|test installs what that command needs, nothing more.
-# Every package name is one that Debian 12 and Debian 13 both offer, with no
-# release number in it. CMAKE_BUILD_PARALLEL_LEVEL, if set, caps the build's jobs.
+# Every package name is one that Debian 12, Debian 13 and Debian testing all
+# offer, with no release number in it. CMAKE_BUILD_PARALLEL_LEVEL, if set, caps
+# the build's jobs.
 set -eu
 cd "$(dirname "$0")"
 

@@ -34,7 +34,13 @@ check() {
         fi
         [ -z "$glass" ] && xdotool windowactivate --sync "$window" >/dev/null 2>&1
     fi
-    "$@" "$window"
+    if ! "$@" "$window"; then
+        echo "FAIL $name: the walk did not reach its window"
+        kill "$pid"
+        wait "$pid"
+        failures=$((failures + 1))
+        return
+    fi
     # Ending is at once; a program still running after this is a failure.
     tries=0
     while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
@@ -76,7 +82,49 @@ press_ctrl_q() {
         tries=$((tries + 1))
     done
 }
-close_from_window_manager() { xdotool key --clearmodifiers alt+F4; }
+# Alt+F4 by the keys' codes, as a keyboard sends them. For a key's name
+# xdotool works the modifiers out from the keymap. Orca writes the keymap back
+# through xkbcomp as it ends; with Debian testing's keyboard data the same keys
+# come back in another order, from which xdotool adds Ctrl to F4, and no
+# window manager binds Ctrl+Alt+F4.
+close_from_window_manager() {
+    codes=$(xmodmap -pke | awk '$4 == "Alt_L" && !alt { alt = $2 } $4 == "F4" && !f4 { f4 = $2 }
+        END { print alt "+" f4 }')
+    xdotool key --clearmodifiers "$codes"
+}
+# Waits until the window whose title matches $1 is shown and active.
+active() {
+    shown=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+    [ -n "$shown" ] && xdotool windowactivate --sync "$shown" >/dev/null 2>&1
+}
+# The walk by keys, from the welcome window to the window named first, and
+# that window closed from the window manager.
+close_animals() {
+    xdotool key Return
+    active '^Favourite Animals$' && close_from_window_manager
+}
+to_reasons() {
+    xdotool key Return
+    active '^Favourite Animals$' || return 1
+    xdotool type cat
+    xdotool key Tab
+    xdotool type dog
+    xdotool key Tab
+    xdotool type owl
+    xdotool key Return
+    active '^Why Are These Your Favourite Animals'
+}
+close_reasons() { to_reasons && close_from_window_manager; }
+close_profile() {
+    to_reasons || return 1
+    for reason in fast clever; do
+        xdotool type "$reason"
+        xdotool key Tab
+    done
+    xdotool type wise
+    xdotool key ctrl+Return
+    active '^Your mindprint' && close_from_window_manager
+}
 # The don't-walk sign stands 263,91 to 321,136 inside the area below the menu
 # bar. The compositor's X server shares the compositor's coordinates.
 click_dont_walk() {
@@ -97,6 +145,9 @@ else
 fi
 if [ -z "$glass" ]; then
     check "close control" close_from_window_manager
+    check "close control, animals" close_animals
+    check "close control, reasons" close_reasons
+    check "close control, profile" close_profile
 else
     echo "SKIP close control: the compositor binds no key to close a window"
 fi

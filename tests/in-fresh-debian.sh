@@ -3,7 +3,8 @@
 # Runs the README's test command as a new user would, in a Debian root made
 # fresh for it with debootstrap's minimal system, from a clone of this
 # checkout's commit:
-#   tests/in-fresh-debian.sh [--user] [RELEASE]     (RELEASE: trixie unless named)
+#   tests/in-fresh-debian.sh [--user] [RELEASE]     (RELEASE: trixie unless named;
+#                                                    bookworm, trixie or testing)
 # As root unless --user is given; then as a user who may use sudo (sudo and
 # the user are set up first, as on a machine the user was given).
 # The packages are installed first, through ./build.sh itself; the tests then
@@ -61,6 +62,12 @@ debootstrap --variant=minbase "$release" "$root" >"$root.debootstrap.log" 2>&1 \
     || { tail -n 20 "$root.debootstrap.log" >&2; rm -f "$root.debootstrap.log"; exit 1; }
 rm -f "$root.debootstrap.log"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The package lists reached for testing can be older than their Release file
+# allows, and apt then refuses them. Only this root, made for the tests,
+# accepts that; no user's machine is ever changed for it.
+if [ "$release" = testing ]; then
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99-check-valid-until"
+fi
 
 # enter online|isolated USER COMMAND...: runs COMMAND in the root as USER, in
 # its home; isolated: in a network namespace of its own, with nothing but lo.

@@ -16,8 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QGlyphRun>
+#include <QLibraryInfo>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QTranslator>
+#include <QVersionNumber>
 
 namespace {
 
@@ -150,6 +153,36 @@ QStringList sameInLanguage(const QString &language)
     return same;
 }
 
+// Qt's own texts that a Qt release's catalogue leaves untranslated, by Qt
+// release and language. Qt 6.11 gave two labels of the file dialog an access
+// key, and its French, Spanish, Arabic and Hebrew catalogues have only the
+// texts without it.
+struct QtGap {
+    int major, minor;
+    const char *language, *context, *text;
+};
+constexpr QtGap qtGaps[]{
+    {6, 11, "fr", "QFileDialog", "&Look in:"},
+    {6, 11, "fr", "QFileDialog", "Files of &type:"},
+    {6, 11, "es", "QFileDialog", "&Look in:"},
+    {6, 11, "es", "QFileDialog", "Files of &type:"},
+    {6, 11, "ar", "QFileDialog", "&Look in:"},
+    {6, 11, "ar", "QFileDialog", "Files of &type:"},
+    {6, 11, "he", "QFileDialog", "&Look in:"},
+    {6, 11, "he", "QFileDialog", "Files of &type:"},
+};
+
+QList<QtGap> qtGapsIn(const QString &language)
+{
+    const QVersionNumber qt = QLibraryInfo::version();
+    QList<QtGap> gaps;
+    for (const QtGap &gap : qtGaps)
+        if (gap.major == qt.majorVersion() && gap.minor == qt.minorVersion()
+            && language == QLatin1String(gap.language))
+            gaps << gap;
+    return gaps;
+}
+
 // The letter after the single '&' of a menu caption.
 QChar accessLetter(const QString &caption)
 {
@@ -250,7 +283,22 @@ void Languages::nothingShownIsLeftInEnglish()
     const Texts translated = walk();
 
     QCOMPARE(translated.keys(), english.keys());
-    const QStringList same = sameInLanguage(language);
+    QStringList same = sameInLanguage(language);
+    // Only where Qt's own catalogue, as Qt installs it, lacks the text: a
+    // catalogue that has it must show it.
+    const QList<QtGap> gaps = qtGapsIn(language);
+    if (!gaps.isEmpty()) {
+        QTranslator qt;
+        QVERIFY(qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        // It is the catalogue of Qt's file dialog: its other texts are there.
+        QVERIFY(!qt.translate("QFileDialog", "File &name:").isEmpty());
+        for (const QtGap &gap : gaps) {
+            QVERIFY2(qt.translate(gap.context, gap.text).isEmpty(),
+                     qPrintable(QStringLiteral("Qt translates it: ") + QLatin1String(gap.text)));
+            same << QString::fromLatin1(gap.text);
+        }
+    }
     QStringList leftInEnglish;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
         // Line by line, so that one translated sentence cannot hide another
