@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frame.h"
 
+#include "widgets/unmapping.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 #include "windows/frmabout.h"
@@ -209,7 +210,7 @@ void Frame::show(Form &window, Modality modality)
 
 void Frame::hide(Form &window)
 {
-    window.hide();
+    hideFromTheScreen(window);
 }
 
 void Frame::goTo(Form &next, Form &current)

@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace glass {
@@ -177,6 +178,17 @@ inline bool type(const QString &text)
 inline bool key(const QString &keys)
 {
     return run({"key", keys});
+}
+
+// A person holds a chord until the window has answered it. A Wayland
+// compositor refuses the grab of a menu that a chord has opened, and closes
+// the menu at once, when the chord was let go before the menu asked for it.
+inline bool hold(const QString &keys, const std::function<bool()> &answered)
+{
+    if (!run({"keydown", keys}))
+        return false;
+    const bool done = QTest::qWaitFor(answered, 30000);
+    return run({"keyup", keys}) && done;
 }
 
 } // namespace glass
