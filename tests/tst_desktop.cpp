@@ -289,9 +289,10 @@ bool takesTheKeys(Run &run, const QString &name)
     if (name.isEmpty())
         return run.ended.count() == 1;
     if (QWidget *menu = QApplication::activePopupWidget())
-        // Natively, once the compositor has given the menu the keyboard.
-        return menu->isVisible() && menu->objectName() == name
-                && (!glass::onWayland() || QGuiApplication::focusWindow() == menu->windowHandle());
+        // Once the desktop has put it on the screen, and so has taken or
+        // refused its grab.
+        return menu->isVisible() && menu->objectName() == name && menu->windowHandle()
+                && menu->windowHandle()->isExposed();
     QWidget *window = QApplication::activeWindow();
     return window && window->isVisible() && window->objectName() == name;
 }
