@@ -180,9 +180,10 @@ inline bool key(const QString &keys)
     return run({"key", keys});
 }
 
-// A person holds a chord until the window has answered it. A Wayland
-// compositor refuses the grab of a menu that a chord has opened, and closes
-// the menu at once, when the chord was let go before the menu asked for it.
+// A person holds a chord until the window has answered it. A test hears no
+// key while xdotool runs, so a chord pressed in one go is let go before
+// Mindprint has heard it; weston then refuses the grab of the menu that the
+// chord opens, as the key that opened it is up, and closes the menu at once.
 inline bool hold(const QString &keys, const std::function<bool()> &answered)
 {
     if (!run({"keydown", keys}))
