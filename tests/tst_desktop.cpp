@@ -713,8 +713,9 @@ void Desktop::everyWindowTakesItsKeys_data()
                        {"Escape", ""}};
 }
 
-// Every key of the README's table, pressed on the desktop itself: natively
-// on Wayland the compositor decides which window hears them.
+// The keys of the README's table that move between windows, pressed on the
+// desktop itself: natively on Wayland the compositor decides which window
+// hears them.
 void Desktop::everyWindowTakesItsKeys()
 {
     if (keyboardNeedsAClick())
