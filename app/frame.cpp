@@ -2,6 +2,7 @@
 #include "app/frame.h"
 
 #include "widgets/designplaces.h"
+#include "widgets/unmapping.h"
 #include "windows/frmAn.h"
 #include "windows/frmProfile.h"
 #include "windows/frmabout.h"
@@ -211,7 +212,7 @@ void Frame::show(Form &window, Modality modality)
 
 void Frame::hide(Form &window)
 {
-    window.hide();
+    hideFromTheScreen(window);
 }
 
 void Frame::goTo(Form &next, Form &current)

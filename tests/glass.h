@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace glass {
@@ -177,6 +178,18 @@ inline bool type(const QString &text)
 inline bool key(const QString &keys)
 {
     return run({"key", keys});
+}
+
+// A person holds a chord until the window has answered it. A test hears no
+// key while xdotool runs, so a chord pressed in one go is let go before
+// Mindprint has heard it; weston then refuses the grab of the menu that the
+// chord opens, as the key that opened it is up, and closes the menu at once.
+inline bool hold(const QString &keys, const std::function<bool()> &answered)
+{
+    if (!run({"keydown", keys}))
+        return false;
+    const bool done = QTest::qWaitFor(answered, 30000);
+    return run({"keyup", keys}) && done;
 }
 
 } // namespace glass

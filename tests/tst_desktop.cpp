@@ -16,6 +16,12 @@
 
 #include <csignal>
 #include <deque>
+#include <utility>
+
+// Keys a user presses, each with what takes the keys then (see takesTheKeys).
+// "type:" types the rest.
+using Presses = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Presses)
 
 namespace {
 
@@ -189,8 +195,11 @@ public:
     // Waits until every step is taken or one has failed; true if all were taken.
     bool finish()
     {
-        (void)QTest::qWaitFor([this] { return !m_failure.isEmpty() || (m_steps.empty() && !m_busy); },
-                              patience);
+        // Each step has its own patience: a long walk is waited for as long
+        // as its steps are being taken.
+        const auto over = [this] { return !m_failure.isEmpty() || (m_steps.empty() && !m_busy); };
+        for (std::size_t left = m_steps.size() + 1; !QTest::qWaitFor(over, patience) && m_steps.size() < left;)
+            left = m_steps.size();
         if (m_failure.isEmpty() && !m_steps.empty())
             m_failure = m_steps.front().what + QStringLiteral(" was not reached");
         return m_failure.isEmpty();
@@ -273,6 +282,21 @@ void clickOnScreen(QWidget &widget)
                                   "click", "1"});
 }
 
+// Whether the keys go to the window or menu of that name: the open menu
+// takes them before its window. No name: Mindprint has ended.
+bool takesTheKeys(Run &run, const QString &name)
+{
+    if (name.isEmpty())
+        return run.ended.count() == 1;
+    if (QWidget *menu = QApplication::activePopupWidget())
+        // Once the desktop has put it on the screen, and so has taken or
+        // refused its grab.
+        return menu->isVisible() && menu->objectName() == name && menu->windowHandle()
+                && menu->windowHandle()->isExposed();
+    QWidget *window = QApplication::activeWindow();
+    return window && window->isVisible() && window->objectName() == name;
+}
+
 } // namespace
 
 class Desktop : public QObject
@@ -294,6 +318,8 @@ private slots:
     void aStepThatFailsInADialogEndsTheWalkAtOnce();
     void everyWayOutEnds_data();
     void everyWayOutEnds();
+    void everyWindowTakesItsKeys_data();
+    void everyWindowTakesItsKeys();
 };
 
 // Placement and bringing a window forward from the program are X11's alone.
@@ -665,6 +691,57 @@ void Desktop::everyWayOutEnds()
         QVERIFY(glass::key(way));
     QTRY_COMPARE_WITH_TIMEOUT(run.ended.count(), 1, patience);
     QCOMPARE(run.shown(), QStringList{});
+}
+
+void Desktop::everyWindowTakesItsKeys_data()
+{
+    QTest::addColumn<Presses>("presses");
+    QTest::newRow("Alt+M, A opens About; Esc closes it")
+            << Presses{{"alt+m", "mnuMenu"}, {"a", "frmabout"}, {"Escape", "frmwelcome"}};
+    QTest::newRow("Enter closes About")
+            << Presses{{"alt+m", "mnuMenu"}, {"a", "frmabout"}, {"Return", "frmwelcome"}};
+    // Going back leaves the reasons window open under the animals' window:
+    // coming forward again, the keys are the reasons window's once more.
+    QTest::newRow("the walk, back and on again")
+            << Presses{{"Return", "frmAn"},
+                       {"type:cat\tdog\towl", "frmAn"},
+                       {"Return", "frmanrea"},
+                       {"type:sleek\tloyal\twise", "frmanrea"},
+                       {"alt+Left", "frmAn"},
+                       {"Return", "frmanrea"},
+                       {"ctrl+Return", "frmProfile"},
+                       {"Escape", ""}};
+}
+
+// The keys of the README's table that move between windows, pressed on the
+// desktop itself: natively on Wayland the compositor decides which window
+// hears them.
+void Desktop::everyWindowTakesItsKeys()
+{
+    if (keyboardNeedsAClick())
+        QSKIP("Through its X server the compositor gives the keyboard only to the window clicked");
+    QFETCH(Presses, presses);
+    OnScreen run;
+    QVERIFY(arrived(run));
+    // Each press waits until the one before has reached its window, also
+    // inside About's own loop.
+    Steps steps;
+    QString before = QStringLiteral("frmwelcome");
+    for (const auto &[keys, then] : presses) {
+        steps.then(QStringLiteral("%1 (before %2)").arg(before, keys),
+                   [&run, before] { return takesTheKeys(run, before); }, [&run, keys, then] {
+            if (keys.startsWith("type:"))
+                return glass::type(keys.mid(5));
+            if (keys.contains('+'))
+                return glass::hold(keys, [&run, then] { return takesTheKeys(run, then); });
+            return glass::key(keys);
+        });
+        before = then;
+    }
+    steps.then(before.isEmpty() ? QStringLiteral("the end") : before,
+               [&run, before] { return takesTheKeys(run, before); }, [] { return true; });
+    steps.start();
+    QVERIFY2(steps.finish(), qPrintable(steps.failure()));
 }
 
 QTEST_MAIN(Desktop)
