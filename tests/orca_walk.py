@@ -350,6 +350,9 @@ def answer(s, title, keys, boxes, answers, sign):
         since = s.mark()
         s.type(text)
     s.hear(f"the walk sign of {title} as it appears", sign, since)
+    # Heard before the echo of the letters typed after it, if at all.
+    told = [u for u in s.heard_since(since) if re.search(sign, u)]
+    check(len(told) == 1, f"the walk sign of {title} told {len(told)} times: {told!r}")
     # Orca 48 keeps what it read of a box for up to two seconds: a Where Am I
     # sooner than that may tell the box as it was before the sign appeared,
     # and a user asks again.
