@@ -37,6 +37,14 @@ COMMAND_GAP = 1.0
 MODIFIER_NAMES = {"alt": r"(?i)\balt\b", "ctrl": r"(?i)\b(control|ctrl)\b"}
 
 
+# One utterance in Orca's log: its text, then its voice (or a list of them),
+# which Orca 51 spreads over several lines when it is long. Each line after
+# the first is indented; the utterance is whole once a line that is not has
+# begun.
+UTTERANCE = re.compile(rb"SPEECH OUTPUT: '((?:[^\r\n]|\r?\n )*?)'"
+                       rb"(?: ?\[?\{(?:[^\r\n]|\r?\n )*)?\r?\n(?=[^ ])")
+
+
 class Failure(Exception):
     pass
 
@@ -189,10 +197,8 @@ class Session:
                 data = file.read()
         except FileNotFoundError:
             return []
-        # An utterance of several lines goes on, indented, until its voice, or
-        # the list of its voices.
         said, end = [], 0
-        for found in re.finditer(rb"SPEECH OUTPUT: '(.*?)' ?\[?\{[^\n]*\}\]?\r?\n", data, re.DOTALL):
+        for found in UTTERANCE.finditer(data):
             text = found.group(1).decode("utf-8", "replace").replace("\r\n", "\n")
             # The marks that set each answer apart within a sentence are silent.
             text = text.replace("\u2068", "").replace("\u2069", "")
@@ -344,6 +350,9 @@ def answer(s, title, keys, boxes, answers, sign):
         since = s.mark()
         s.type(text)
     s.hear(f"the walk sign of {title} as it appears", sign, since)
+    # Heard before the echo of the letters typed after it, if at all.
+    told = [u for u in s.heard_since(since) if re.search(sign, u)]
+    check(len(told) == 1, f"the walk sign of {title} told {len(told)} times: {told!r}")
     # Orca 48 keeps what it read of a box for up to two seconds: a Where Am I
     # sooner than that may tell the box as it was before the sign appeared,
     # and a user asks again.
@@ -424,11 +433,13 @@ def walk(session, mindprint):
     noise = [u for u in s.heard_since(since) if re.search(r"\b(loyal|wise)\b", u)]
     check(not noise, f"the selection of boxes without the focus is read: {noise}")
 
-    # The profile, read whole on arrival.
+    # The profile, read whole on arrival: its title and heading with the
+    # window, the profile itself with the window or, as Orca 51 reads a box
+    # with the focus, right after it.
     since = s.mark()
     s.press("ctrl", "Return")
-    hear("the profile window", r"Your mindprint dialog In-depth analysis of your personality "
-         r"has revealed the following Your favourite", since)
+    hear("the profile window", r"(?s)Your mindprint\b.*In-depth analysis of your personality "
+         r"has revealed the following", since)
     for piece in ["Your favourite animal, cat, is how you see yourself:", "sleek",
                   "Your second favourite animal, dog, is how you wish others to see you:",
                   "loyal", "Your third favourite animal, owl, is how you really are:", "wise"]:

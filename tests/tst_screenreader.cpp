@@ -191,11 +191,13 @@ void ScreenReader::aSignThatAppearsIsToldOf()
     QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(QAccessible::uniqueId(shown) != hidden);
     QVERIFY(!shown->state().invisible);
-    // A screen reader reads the news out as it comes: from Qt 6.8 a polite
-    // announcement by the box, before a notification, in a window of its own
-    // that never reaches the screen.
+    // A screen reader reads the news out as it comes: from Qt 6.8 as the new
+    // description of the box with the focus, and so told no other way, or it
+    // is heard twice; before, as a notification, in a window of its own that
+    // never reaches the screen.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QCOMPARE(announced(), QStringList{box->objectName() + ": " + news});
+    QVERIFY(box->hasFocus());
+    QCOMPARE(announced(), QStringList());
     QCOMPARE(notified(), QStringList());
 #else
     QCOMPARE(announced(), QStringList());

@@ -16,13 +16,17 @@ News::~News() = default;
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-void News::tell(QWidget *from, const QString &news)
+void News::tell(QWidget *window, const QString &news)
 {
-    if (!from || !QAccessible::isActive())
+    QWidget *focus = window->focusWidget();
+    if (focus)
+        focus->setAccessibleDescription(news);
+    // Heard as the new description: an announcement besides says it twice.
+    if ((focus && focus->hasFocus()) || !QAccessible::isActive())
         return;
     // Polite: a screen reader finishes what it is saying first, such as the
     // letter just typed.
-    QAccessibleAnnouncementEvent announcement(from, news);
+    QAccessibleAnnouncementEvent announcement(focus ? focus : window, news);
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announcement);
 }
@@ -41,8 +45,10 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 }
 } // namespace
 
-void News::tell(QWidget *, const QString &news)
+void News::tell(QWidget *window, const QString &news)
 {
+    if (QWidget *focus = window->focusWidget())
+        focus->setAccessibleDescription(news);
     if (!QAccessible::isActive())
         return;
     // A screen reader reads a notification with the windows round it, and

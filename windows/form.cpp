@@ -38,10 +38,7 @@ Form::Form(Frame &frame, const QString &name, const QString &caption, const QStr
 
 void Form::announce(const QString &news)
 {
-    QWidget *focus = focusWidget();
-    if (focus)
-        focus->setAccessibleDescription(news);
-    m_news.tell(focus ? focus : this, news);
+    m_news.tell(this, news);
 }
 
 void Form::setBackColor(const QColor &color)
