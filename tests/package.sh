@@ -18,7 +18,7 @@ src=$scratch/mindprint
 mkdir "$src"
 git -C "$here/.." ls-files -z --cached --others --exclude-standard \
     | (cd "$here/.." && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$src"
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$scratch/build.log" 2>&1 \
+(cd "$src" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" dpkg-buildpackage -us -uc) >"$scratch/build.log" 2>&1 \
     || { tail -n 60 "$scratch/build.log"; echo "FAIL: dpkg-buildpackage"; exit 1; }
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 changes=$scratch/mindprint_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes
@@ -101,7 +101,11 @@ done
 # mount namespace: its /proc, its /dev and all it installs.
 tarball=$("$here/testbed.sh")
 mkdir "$scratch/testbed"
-$sudo unshare --mount --propagation private sh -ec '
+# A chroot's root is no mount point whose propagation could be changed; the
+# roots of tests/in-fresh-debian.sh are entered with every mount private.
+propagation=private
+ischroot && propagation=unchanged
+$sudo unshare --mount --propagation $propagation sh -ec '
     testbed=$1 tarball=$2
     shift 2
     tar -xf "$tarball" -C "$testbed"
