@@ -17,8 +17,8 @@ scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/mindprint-extra.XXXXXX")
 trap '$sudo rm -rf "$scratch"' EXIT
 src=$scratch/mindprint
 mkdir "$src"
-git -C "$here/.." ls-files -z --cached --others --exclude-standard \
-    | (cd "$here/.." && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$src"
+# The checkout as it stands, without its history and the builds beside it.
+tar -C "$here/.." --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -xf - -C "$src"
 
 # Users, host names, kernels and the order of files in folders are left as
 # they are: varying them needs a machine set up for it.

@@ -13,11 +13,10 @@ sudo=""
 scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/mindprint-package.XXXXXX")
 trap '$sudo rm -rf "$scratch"' EXIT
 
-# The checkout's files as they stand, without the builds beside them.
 src=$scratch/mindprint
 mkdir "$src"
-git -C "$here/.." ls-files -z --cached --others --exclude-standard \
-    | (cd "$here/.." && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$src"
+# The checkout as it stands, without its history and the builds beside it.
+tar -C "$here/.." --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -xf - -C "$src"
 (cd "$src" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" dpkg-buildpackage -us -uc) >"$scratch/build.log" 2>&1 \
     || { tail -n 60 "$scratch/build.log"; echo "FAIL: dpkg-buildpackage"; exit 1; }
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
