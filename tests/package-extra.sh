@@ -23,7 +23,7 @@ tar -C "$here/.." --exclude=./.git --exclude=./build --exclude='./build-*' -cf -
 # Users, host names, kernels and the order of files in folders are left as
 # they are: varying them needs a machine set up for it.
 (cd "$src" && reprotest --verbosity=1 --vary=+build_path,-user_group,-domain_host,-fileordering,-kernel --store-dir="$scratch/builds" \
-    --build-command "DEB_BUILD_OPTIONS=\"${DEB_BUILD_OPTIONS:-} parallel=$jobs\" dpkg-buildpackage -us -uc -b" . '../*.deb' -- null) \
+    --build-command "DEB_BUILD_OPTIONS=\"${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs\" dpkg-buildpackage -us -uc -b" . '../*.deb' -- null) \
     >"$scratch/reprotest.log" 2>&1 || { tail -n 60 "$scratch/reprotest.log"; echo "FAIL: reprotest"; exit 1; }
 grep -E '^(Reproduction successful|=======)' "$scratch/reprotest.log" || true
 deb=$(ls "$scratch"/builds/control/mindprint_*.deb | grep -v dbgsym)

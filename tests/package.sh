@@ -17,7 +17,7 @@ src=$scratch/mindprint
 mkdir "$src"
 # The checkout as it stands, without its history and the builds beside it.
 tar -C "$here/.." --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -xf - -C "$src"
-(cd "$src" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" dpkg-buildpackage -us -uc) >"$scratch/build.log" 2>&1 \
+(cd "$src" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs" dpkg-buildpackage -us -uc) >"$scratch/build.log" 2>&1 \
     || { tail -n 60 "$scratch/build.log"; echo "FAIL: dpkg-buildpackage"; exit 1; }
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 changes=$scratch/mindprint_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes
