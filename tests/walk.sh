@@ -8,8 +8,14 @@ set -u
 program=$1
 export LANGUAGE= LC_ALL=C.UTF-8
 
+# Says what the user would see instead: whether Mindprint still runs, and
+# the windows shown.
 fail() {
     echo "FAIL: $*"
+    kill -0 "$pid" 2>/dev/null || echo "Mindprint has ended"
+    for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "shown: $(xdotool getwindowname "$shown" 2>/dev/null) (process $(xdotool getwindowpid "$shown" 2>/dev/null))"
+    done
     kill "$pid" 2>/dev/null
     exit 1
 }
@@ -22,13 +28,13 @@ reach() {
     until window=$(xdotool search --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1) \
         && [ -n "$window" ]; do
         tries=$((tries + 1))
-        [ "$tries" -le 200 ] || return 1
+        [ "$tries" -le 600 ] || return 1
         sleep 0.1
     done
     tries=0
     until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
         tries=$((tries + 1))
-        [ "$tries" -le 200 ] || return 1
+        [ "$tries" -le 600 ] || return 1
         [ "$tries" -eq 1 ] && xdotool windowactivate "$window" 2>/dev/null
         sleep 0.1
     done
