@@ -16,7 +16,8 @@ start_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tra
 test_packages="$start_packages fonts-dejavu-core xvfb xauth x11-utils x11-apps
     x11-xserver-utils openbox xdotool weston xwayland qt6-wayland dpkg-dev file desktop-file-utils
     appstream clang libclang-rt-dev lintian dbus-daemon at-spi2-core python3-pyatspi orca
-    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng bsdutils"
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng bsdutils
+    build-essential debhelper devscripts blhc autopkgtest mmdebstrap"
 
 usage() {
     echo "usage: $0 start|test|install start|test" >&2
@@ -55,6 +56,11 @@ if [ -n "$missing" ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
 
+# The root that the package's tests install it into is made here too, while
+# the network is there.
+if [ -n "$install_only" ] && [ "$mode" = test ]; then
+    tests/testbed.sh >/dev/null
+fi
 [ -z "$install_only" ] || exit 0
 
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
