@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -296,7 +298,27 @@ private slots:
     void everyWayOutEnds();
 };
 
-// Placement and bringing a window forward from the program are X11's alone.
+// weston's manager of X windows puts a window where Mindprint asks only as it
+// first maps it, and then by its own reckoning of the frame it draws: the
+// window stands in the middle give or take that frame. Every later move it
+// ignores, and a window shown again opens where weston puts it.
+bool centred(const QWidget &window)
+{
+    const QPoint off = window.frameGeometry().topLeft() - centredPosition(window);
+    if (!keyboardNeedsAClick())
+        return off.isNull();
+    const QMargins frame = window.windowHandle()->frameMargins();
+    return std::abs(off.x()) <= std::max(frame.left(), frame.right())
+            && std::abs(off.y()) <= std::max(frame.top(), frame.bottom());
+}
+
+// Placement is X11's alone: natively on Wayland the compositor places every window.
+#define ONLY_ON_AN_X_SERVER                                                                       \
+    if (glass::onWayland())                                                                       \
+        QSKIP("The compositor places the windows and reports no frame");
+
+// Bringing a window forward from the program, and moving one that is open, are
+// X11's alone: the compositor allows neither, natively or through its X server.
 #define ONLY_ON_X11                                                                               \
     if (glass::composited())                                                                      \
         QSKIP("The compositor places the windows, reports no frame and lets no program "          \
@@ -304,26 +326,45 @@ private slots:
 
 void Desktop::everyWindowIsCentredWithItsFrame()
 {
-    ONLY_ON_X11
+    ONLY_ON_AN_X_SERVER
     Run run;
+    const auto whereItIs = [](const QWidget &window) {
+        const QPoint inside = glass::placeOnScreen(window).value_or(QPoint(-1, -1));
+        return QStringLiteral("%1's frame at %2,%3, its middle at %4,%5; the X server has its inside at %6,%7")
+                .arg(window.objectName())
+                .arg(window.frameGeometry().x())
+                .arg(window.frameGeometry().y())
+                .arg(centredPosition(window).x())
+                .arg(centredPosition(window).y())
+                .arg(inside.x())
+                .arg(inside.y());
+    };
     QVERIFY(framed(run.welcome()));
-    QTRY_COMPARE_WITH_TIMEOUT(run.welcome().frameGeometry().topLeft(),
-                              centredPosition(run.welcome()), patience);
+    QTRY_VERIFY2_WITH_TIMEOUT(centred(run.welcome()), qPrintable(whereItIs(run.welcome())), patience);
 
-    run.reachReasons("cat", "dog", "owl");
+    // Through its X server weston 14 writes into freed memory, and aborts,
+    // when a window goes before weston has framed it: the user sees the
+    // animals' window before leaving it.
+    Run::click(run.welcome().imgnext1);
+    QVERIFY(framed(run.animals()));
+    QTest::keyClicks(run.animals().txtan1, "cat");
+    QTest::keyClicks(run.animals().txtan2, "dog");
+    QTest::keyClicks(run.animals().txtan3, "owl");
+    Run::click(run.animals().imgnext2);
     QVERIFY(framed(run.reasons()));
-    QTRY_COMPARE_WITH_TIMEOUT(run.reasons().frameGeometry().topLeft(),
-                              centredPosition(run.reasons()), patience);
+    QTRY_VERIFY2_WITH_TIMEOUT(centred(run.reasons()), qPrintable(whereItIs(run.reasons())), patience);
 
     run.reachProfile("a", "b", "c");
     QVERIFY(framed(run.profile()));
-    QTRY_COMPARE_WITH_TIMEOUT(run.profile().frameGeometry().topLeft(),
-                              centredPosition(run.profile()), patience);
+    QTRY_VERIFY2_WITH_TIMEOUT(centred(run.profile()), qPrintable(whereItIs(run.profile())), patience);
 }
 
 void Desktop::aboutIsCentredWithItsFrame()
 {
-    ONLY_ON_X11
+    ONLY_ON_AN_X_SERVER
+    if (keyboardNeedsAClick())
+        QSKIP("weston's manager of X windows places a window that belongs to another itself, "
+              "wherever it was asked to open");
     Run run;
     QVERIFY(framed(run.welcome()));
     QPoint seen, wanted;
@@ -332,8 +373,7 @@ void Desktop::aboutIsCentredWithItsFrame()
     QVERIFY(openAbout(run, [&](frmabout &about) {
         if (framed(about)) {
             // Where it ends up is compared below.
-            (void)QTest::qWaitFor(
-                    [&] { return about.frameGeometry().topLeft() == centredPosition(about); }, patience);
+            (void)QTest::qWaitFor([&] { return centred(about); }, patience);
             seen = about.frameGeometry().topLeft();
             wanted = centredPosition(about);
         }
