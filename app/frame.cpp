@@ -188,7 +188,7 @@ void Frame::show(Form &window, Modality modality)
     // Each window opens in the middle of the monitor the user works on, put
     // there before it is mapped where the window manager allows it: one may
     // keep a window where it was mapped and drop the move that follows.
-    if (!window.isVisible() && m_placement.centresBeforeMapping())
+    if (!window.isVisible() && m_placement.centresBeforeMapping(window))
         centerOnScreen(window);
     else if (m_active != &window)
         m_placement.leave(m_active);

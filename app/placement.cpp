@@ -108,15 +108,16 @@ Placement::~Placement()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool Placement::centresBeforeMapping()
+bool Placement::centresBeforeMapping(const QWidget &window)
 {
     // A window manager may keep a window where it was mapped and drop a move
-    // that follows at once. weston's manager of X windows, though, now and
-    // then never shows a window that was moved before it mapped it, and
-    // leaves the keyboard with the one just hidden.
-    if (!m_centresBeforeMapping)
-        m_centresBeforeMapping = windowManagerName() != "Weston WM";
-    return *m_centresBeforeMapping;
+    // that follows at once. weston's manager of X windows keeps a window
+    // where it was first mapped and ignores every later move; a window moved
+    // while hidden it maps again where it was hidden, and now and then never
+    // shows it, leaving the keyboard with the window just hidden.
+    if (!m_placesOnlyAtFirstMapping)
+        m_placesOnlyAtFirstMapping = windowManagerName() == "Weston WM";
+    return !*m_placesOnlyAtFirstMapping || !m_watched.value(const_cast<QWidget *>(&window)).shownBefore;
 }
 
 void Placement::watch(QWidget &window)
@@ -229,6 +230,7 @@ bool Placement::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show: {
         auto *window = static_cast<QWidget *>(watched);
         Watched &state = m_watched[window];
+        state.shownBefore = true;
         if (QWindow *handle = window->windowHandle(); handle && state.screenFollowed != handle) {
             state.screenFollowed = handle;
             connect(handle, &QWindow::screenChanged, this,

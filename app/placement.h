@@ -38,7 +38,7 @@ public:
     void center(QWidget &window, const QWidget *comingFrom);
     // Whether a window about to open is best put in the middle before it is
     // mapped, rather than moved there as it maps.
-    bool centresBeforeMapping();
+    bool centresBeforeMapping(const QWidget &window);
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -53,6 +53,7 @@ private:
         // Where its frame's top-left corner was last put.
         std::optional<QPoint> placedAt;
         bool placedBeforeMapping = false;
+        bool shownBefore = false;
         // The platform window whose moves between monitors are followed.
         QPointer<QWindow> screenFollowed;
         // Its size as the user sees it, and the monitor it was seen on.
@@ -75,5 +76,6 @@ private:
     QMargins m_fixedFrame;
     QMargins m_sizableFrame;
     bool m_moving = false;
-    std::optional<bool> m_centresBeforeMapping;
+    // weston's manager of X windows places a window only as it first maps it.
+    std::optional<bool> m_placesOnlyAtFirstMapping;
 };

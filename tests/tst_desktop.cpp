@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <utility>
 
@@ -322,7 +324,62 @@ private slots:
     void everyWindowTakesItsKeys();
 };
 
-// Placement and bringing a window forward from the program are X11's alone.
+// weston's manager of X windows puts a window where Mindprint asks only as it
+// first maps it, and then by its own reckoning of the frame it draws: the
+// window stands in the middle give or take that frame. Every later move it
+// ignores, and a window shown again opens where weston puts it. weston 10
+// reports no frame, and Qt may not hear where it put the window: the window
+// is where the X server has it, in a border of 6 pixels and a title bar of 27.
+bool centred(const QWidget &window)
+{
+    if (!keyboardNeedsAClick())
+        return window.frameGeometry().topLeft() == centredPosition(window);
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
+    if (!xwininfo.waitForFinished(30000) || xwininfo.exitCode() != 0)
+        return false;
+    const QString answer = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const auto field = [&](const QString &name) {
+        return answer.mid(answer.indexOf(name) + name.size()).section('\n', 0, 0).trimmed().toInt();
+    };
+    const QPoint inside(field("Absolute upper-left X:"), field("Absolute upper-left Y:"));
+    QMargins frame = window.windowHandle()->frameMargins();
+    if (frame.isNull())
+        frame = QMargins(6, 27, 6, 6);
+    const QRect screen = window.screen()->geometry();
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint middle(screen.x() + (screen.width() - outer.width()) / 2,
+                        screen.y() + (screen.height() - outer.height()) / 2);
+    const QPoint off = inside - QPoint(frame.left(), frame.top()) - middle;
+    return std::abs(off.x()) <= std::max(frame.left(), frame.right())
+            && std::abs(off.y()) <= std::max(frame.top(), frame.bottom());
+}
+
+// Whether the X window manager tells programs of the frames it draws; through
+// its X server weston 14 does, weston 10 does not.
+bool reportsFrames()
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_SUPPORTED"});
+    return xprop.waitForFinished(30000) && xprop.readAllStandardOutput().contains("_NET_FRAME_EXTENTS");
+}
+
+// Waits, within a bound, until the window manager has put the window up:
+// framed, or where it reports no frame, shown.
+bool putUp(QWidget &window)
+{
+    if (!keyboardNeedsAClick() || reportsFrames())
+        return framed(window);
+    return QTest::qWaitForWindowExposed(&window, patience);
+}
+
+// Placement is X11's alone: natively on Wayland the compositor places every window.
+#define ONLY_ON_AN_X_SERVER                                                                       \
+    if (glass::onWayland())                                                                       \
+        QSKIP("The compositor places the windows and reports no frame");
+
+// Bringing a window forward from the program, and moving one that is open, are
+// X11's alone: the compositor allows neither, natively or through its X server.
 #define ONLY_ON_X11                                                                               \
     if (glass::composited())                                                                      \
         QSKIP("The compositor places the windows, reports no frame and lets no program "          \
@@ -330,26 +387,42 @@ private slots:
 
 void Desktop::everyWindowIsCentredWithItsFrame()
 {
-    ONLY_ON_X11
+    ONLY_ON_AN_X_SERVER
     Run run;
-    QVERIFY(framed(run.welcome()));
-    QTRY_COMPARE_WITH_TIMEOUT(run.welcome().frameGeometry().topLeft(),
-                              centredPosition(run.welcome()), patience);
+    const auto whereItIs = [](const QWidget &window) {
+        return QStringLiteral("%1's frame at %2,%3 as Qt knows it, its middle at %4,%5")
+                .arg(window.objectName())
+                .arg(window.frameGeometry().x())
+                .arg(window.frameGeometry().y())
+                .arg(centredPosition(window).x())
+                .arg(centredPosition(window).y());
+    };
+    QVERIFY(putUp(run.welcome()));
+    QTRY_VERIFY2_WITH_TIMEOUT(centred(run.welcome()), qPrintable(whereItIs(run.welcome())), patience);
 
-    run.reachReasons("cat", "dog", "owl");
-    QVERIFY(framed(run.reasons()));
-    QTRY_COMPARE_WITH_TIMEOUT(run.reasons().frameGeometry().topLeft(),
-                              centredPosition(run.reasons()), patience);
+    // Through its X server weston 14 writes into freed memory, and aborts,
+    // when a window goes before weston has framed it: the user sees the
+    // animals' window before leaving it.
+    Run::click(run.welcome().imgnext1);
+    QVERIFY(putUp(run.animals()));
+    QTest::keyClicks(run.animals().txtan1, "cat");
+    QTest::keyClicks(run.animals().txtan2, "dog");
+    QTest::keyClicks(run.animals().txtan3, "owl");
+    Run::click(run.animals().imgnext2);
+    QVERIFY(putUp(run.reasons()));
+    QTRY_VERIFY2_WITH_TIMEOUT(centred(run.reasons()), qPrintable(whereItIs(run.reasons())), patience);
 
     run.reachProfile("a", "b", "c");
-    QVERIFY(framed(run.profile()));
-    QTRY_COMPARE_WITH_TIMEOUT(run.profile().frameGeometry().topLeft(),
-                              centredPosition(run.profile()), patience);
+    QVERIFY(putUp(run.profile()));
+    QTRY_VERIFY2_WITH_TIMEOUT(centred(run.profile()), qPrintable(whereItIs(run.profile())), patience);
 }
 
 void Desktop::aboutIsCentredWithItsFrame()
 {
-    ONLY_ON_X11
+    ONLY_ON_AN_X_SERVER
+    if (keyboardNeedsAClick())
+        QSKIP("weston's manager of X windows places a window that belongs to another itself, "
+              "wherever it was asked to open");
     Run run;
     QVERIFY(framed(run.welcome()));
     QPoint seen, wanted;
@@ -358,8 +431,7 @@ void Desktop::aboutIsCentredWithItsFrame()
     QVERIFY(openAbout(run, [&](frmabout &about) {
         if (framed(about)) {
             // Where it ends up is compared below.
-            (void)QTest::qWaitFor(
-                    [&] { return about.frameGeometry().topLeft() == centredPosition(about); }, patience);
+            (void)QTest::qWaitFor([&] { return centred(about); }, patience);
             seen = about.frameGeometry().topLeft();
             wanted = centredPosition(about);
         }
@@ -456,6 +528,10 @@ void Desktop::walkWithTheBackSignAndRetyping()
     // Back to the animals: typing replaces the first one, however late the
     // desktop is with its activations.
     QVERIFY(run.click(rea.imgback1));
+    // Through its X server weston 14 may leave the keyboard with the window
+    // just hidden: the user clicks the animals' window.
+    if (keyboardNeedsAClick())
+        QVERIFY(run.click(an.lblan));
     QVERIFY(active(an));
     QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), patience);
     QVERIFY(glass::type("lion"));

@@ -27,14 +27,35 @@ openbox | monitors | weston | xwayland) ;;
     ;;
 esac
 
+# A test may hold this desktop's window manager still, never that of a
+# desktop this one runs on.
+unset MINDPRINT_WINDOW_MANAGER_PID
 scratch=$(mktemp -d)
 xvfb=""
 session=""
 bus=""
+# Whether a process of the desktop's has ended (a child that has ended but not
+# yet been waited for still answers kill -0).
+ended() {
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+# Ends the desktop's processes: asked first, and woken, since a test may have
+# held the window manager still and ended before letting it go; then forced.
+# None may outlive the desktop, or the caller would wait for it for ever.
 cleanup() {
-    [ -n "$session" ] && kill "$session" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
+    for pid in $session $xvfb $bus; do
+        kill -TERM "$pid" 2>/dev/null || true
+        kill -CONT "$pid" 2>/dev/null || true
+    done
+    tries=0
+    for pid in $session $xvfb $bus; do
+        while ! ended "$pid" && [ "$tries" -lt 300 ]; do
+            tries=$((tries + 1))
+            sleep 0.1
+        done
+        ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
     [ -n "${MINDPRINT_KEEP_DESKTOP_LOG:-}" ] && cp "$scratch/weston.log" "$MINDPRINT_KEEP_DESKTOP_LOG" 2>/dev/null
     rm -rf "$scratch"
@@ -63,9 +84,14 @@ await() {
 
 # A session bus of the desktop's own, ended with it: a Qt program that finds
 # none may start one itself, which nothing would end.
-dbus-daemon --session --nofork --print-address=4 4>"$scratch/bus" 2>"$scratch/bus.log" &
+# The desktop's daemons write to files of their own, never to the caller's
+# output: a test runner reads that to its end, and what they start (such as
+# the accessibility bus) would hold it open after the desktop has gone.
+dbus-daemon --session --nofork --print-address=4 4>"$scratch/bus" >"$scratch/bus.log" 2>&1 &
 bus=$!
+said="$scratch/bus.log"
 await "the session bus did not start" test -s "$scratch/bus"
+said=""
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
@@ -86,9 +112,12 @@ case "$desktop" in
 monitors) screen=3200x1200 noreset=-noreset ;;
 weston | xwayland) screen=1344x1088 ;;
 esac
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp $noreset 3>"$scratch/display" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp $noreset 3>"$scratch/display" \
+    >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
+said="$scratch/xvfb.log"
 await "the X server did not start" test -s "$scratch/display"
+said=""
 DISPLAY=":$(head -n 1 "$scratch/display")"
 export DISPLAY
 
