@@ -17,7 +17,7 @@ test_packages="$start_packages fonts-dejavu-core xvfb xauth x11-utils x11-apps
     x11-xserver-utils openbox xdotool weston xwayland qt6-wayland dpkg-dev file desktop-file-utils
     appstream clang libclang-rt-dev lintian dbus-daemon at-spi2-core python3-pyatspi orca
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng bsdutils
-    build-essential debhelper devscripts blhc autopkgtest mmdebstrap"
+    build-essential debhelper devscripts blhc autopkgtest mmdebstrap ninja-build"
 
 usage() {
     echo "usage: $0 start|test|install start|test" >&2
