@@ -12,7 +12,14 @@ export LANGUAGE= LC_ALL=C.UTF-8
 # the windows shown.
 fail() {
     echo "FAIL: $*"
-    kill -0 "$pid" 2>/dev/null || echo "Mindprint has ended"
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "Mindprint runs: $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) in $(cat "/proc/$pid/wchan" 2>/dev/null)"
+        for window in $(xdotool search --pid "$pid" . 2>/dev/null); do
+            echo "its window $window: $(xwininfo -id "$window" 2>/dev/null | grep -E 'Map State|geometry')"
+        done
+    else
+        echo "Mindprint has ended"
+    fi
     for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         echo "shown: $(xdotool getwindowname "$shown" 2>/dev/null) (process $(xdotool getwindowpid "$shown" 2>/dev/null))"
     done
@@ -21,20 +28,21 @@ fail() {
 }
 
 # reach TITLE: waits for Mindprint's window of that title to be shown and to
-# have the keyboard, and prints its id.
+# have the keyboard, and prints its id. Bounded at five minutes each: a first
+# start in a fresh root on a busy machine was once not shown within one.
 # A search fails with BadWindow when a window goes while it runs: ask again.
 reach() {
     tries=0
     until window=$(xdotool search --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1) \
         && [ -n "$window" ]; do
         tries=$((tries + 1))
-        [ "$tries" -le 600 ] || return 1
+        [ "$tries" -le 3000 ] || return 1
         sleep 0.1
     done
     tries=0
     until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
         tries=$((tries + 1))
-        [ "$tries" -le 600 ] || return 1
+        [ "$tries" -le 3000 ] || return 1
         [ "$tries" -eq 1 ] && xdotool windowactivate "$window" 2>/dev/null
         sleep 0.1
     done
