@@ -117,5 +117,20 @@ $sudo unshare --mount --propagation $propagation sh -ec '
     exec "$@"
 ' sh "$scratch/testbed" "$tarball" \
     autopkgtest --no-built-binaries --output-dir "$scratch/autopkgtest" "$changes" -- chroot "$scratch/testbed" \
-    || { echo "FAIL: the autopkgtests"; exit 1; }
+    || status=$?
+# autopkgtest ends with 2 when a test marked flaky failed and nothing else did.
+case "${status:-0}" in
+0) ;;
+2)
+    if grep -qvE ' (PASS|FLAKY)( |$)' "$scratch/autopkgtest/summary" || ! grep -q ' FLAKY' "$scratch/autopkgtest/summary"; then
+        echo "FAIL: the autopkgtests"
+        exit 1
+    fi
+    echo "FLAKY, not counted: $(grep ' FLAKY' "$scratch/autopkgtest/summary" | tr '\n' ' ')"
+    ;;
+*)
+    echo "FAIL: the autopkgtests"
+    exit 1
+    ;;
+esac
 echo "PASS the autopkgtests"
