@@ -122,7 +122,7 @@ $sudo unshare --mount --propagation $propagation sh -ec '
 case "${status:-0}" in
 0) ;;
 2)
-    if grep -qvE ' (PASS|FLAKY)( |$)' "$scratch/autopkgtest/summary" || ! grep -q ' FLAKY' "$scratch/autopkgtest/summary"; then
+    if grep -qvE '^$| (PASS|FLAKY)( |$)' "$scratch/autopkgtest/summary" || ! grep -q ' FLAKY' "$scratch/autopkgtest/summary"; then
         echo "FAIL: the autopkgtests"
         exit 1
     fi
