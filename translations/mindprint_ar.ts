@@ -28,7 +28,7 @@
         <translation>Tab ينتقل إلى المربّع التالي؛ Enter يمضي بك قُدُمًا متى امتلأت المربّعات الثلاثة؛ Ctrl+Q يُنهي Mindprint.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Favourite animal</source>
         <translation>الحيوان المفضّل</translation>
     </message>

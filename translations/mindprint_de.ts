@@ -28,7 +28,7 @@
         <translation>BITTE GIB DEINE 3 LIEBLINGSTIERE EIN:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Favourite animal</source>
         <translation>Lieblingstier</translation>
     </message>

@@ -28,7 +28,7 @@
         <translation>ESCRIBE TUS 3 ANIMALES FAVORITOS:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Favourite animal</source>
         <translation>Animal favorito</translation>
     </message>

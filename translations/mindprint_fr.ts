@@ -28,7 +28,7 @@
         <translation>INDIQUEZ VOS 3 ANIMAUX PRÉFÉRÉS&#xa0;:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Favourite animal</source>
         <translation>Animal préféré</translation>
     </message>

@@ -28,7 +28,7 @@
         <translation>Tab עובר לתיבה הבאה; Enter ממשיך הלאה כשכל שלוש התיבות מלאות; Ctrl+Q מסיים את Mindprint.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Favourite animal</source>
         <translation>החיה האהובה ביותר</translation>
     </message>
