@@ -2,7 +2,6 @@
 #include "widgets/designplaces.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QWidget>
 
 void DesignPlaces::keep(QWidget *area)
@@ -13,11 +12,8 @@ void DesignPlaces::keep(QWidget *area)
 
 DesignPlaces::DesignPlaces(QWidget *area) : QObject(area), m_area(area)
 {
-    const QLayout *layout = area->layout();
     for (QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const bool laidOut =
-                layout && (layout->indexOf(control) >= 0 || layout->menuBar() == control);
-        if (control->isWindow() || laidOut)
+        if (control->isWindow())
             continue;
         m_designLeft.insert(control, control->x());
         control->installEventFilter(this);

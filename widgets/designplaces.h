@@ -15,8 +15,8 @@ class DesignPlaces : public QObject
 {
     Q_OBJECT
 public:
-    // Takes the present places of the area's controls, those that no layout
-    // places, as their design places, left to right.
+    // Takes the present places of the area's controls, an area that no
+    // layout places them in, as their design places, left to right.
     static void keep(QWidget *area);
 
 protected:
