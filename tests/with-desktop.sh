@@ -135,19 +135,27 @@ if [ "$desktop" = openbox ] || [ "$desktop" = monitors ]; then
     starts=0
     start_window_manager() {
         starts=$((starts + 1))
-        openbox >"$scratch/openbox.log" 2>&1 &
+        # openbox runs its start-up command once it has started wholly:
+        # before then, a window mapped may wait unmanaged for as long as
+        # openbox hears nothing else.
+        rm -f "$scratch/managing"
+        openbox --startup "touch '$scratch/managing'" >"$scratch/openbox.log" 2>&1 &
         session=$!
         # A test may hold the window manager still, as a busy machine does.
         MINDPRINT_WINDOW_MANAGER_PID=$session
         export MINDPRINT_WINDOW_MANAGER_PID
     }
-    # The window manager owns the screen once it has set its check window.
+    # The window manager sets its check window early in its start, and a
+    # window mapped between that and the end of its start is held, unmapped,
+    # until some other news reaches it; its start-up command marks that end.
     # On a busy machine it now and then fails to open a display that has
     # only just come up, and a second start finds it; if it never manages,
     # what it said tells why.
     managing() {
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-        kill -0 "$session" 2>/dev/null && return 1
+        if ! ended "$session"; then
+            [ -e "$scratch/managing" ]
+            return
+        fi
         if [ "$starts" -lt 3 ]; then
             start_window_manager
             return 1
