@@ -117,20 +117,5 @@ $sudo unshare --mount --propagation $propagation sh -ec '
     exec "$@"
 ' sh "$scratch/testbed" "$tarball" \
     autopkgtest --no-built-binaries --output-dir "$scratch/autopkgtest" "$changes" -- chroot "$scratch/testbed" \
-    || status=$?
-# autopkgtest ends with 2 when a test marked flaky failed and nothing else did.
-case "${status:-0}" in
-0) ;;
-2)
-    if grep -qvE '^$| (PASS|FLAKY)( |$)' "$scratch/autopkgtest/summary" || ! grep -q ' FLAKY' "$scratch/autopkgtest/summary"; then
-        echo "FAIL: the autopkgtests"
-        exit 1
-    fi
-    echo "FLAKY, not counted: $(grep ' FLAKY' "$scratch/autopkgtest/summary" | tr '\n' ' ')"
-    ;;
-*)
-    echo "FAIL: the autopkgtests"
-    exit 1
-    ;;
-esac
+    || { echo "FAIL: the autopkgtests"; exit 1; }
 echo "PASS the autopkgtests"
