@@ -62,15 +62,16 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Waits up to 30 s for a condition, or fails with a message, and with what
-# the program named by $said has said, if anything.
+# Waits up to 30 s (or $patience tenths of a second) for a condition, or
+# fails with a message, and with what the program named by $said has said,
+# if anything.
 await() {
     what=$1
     shift
     tries=0
     until "$@"; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 300 ]; then
+        if [ "$tries" -gt "${patience:-300}" ]; then
             echo "with-desktop: $what" >&2
             if [ -s "${said:-}" ]; then
                 echo "with-desktop: it said:" >&2
@@ -166,8 +167,11 @@ if [ "$desktop" = openbox ] || [ "$desktop" = monitors ]; then
     }
     start_window_manager
     said="$scratch/openbox.log"
+    # Its whole first start, on a fresh home and a busy machine, is given as
+    # long as a first start of Mindprint's.
+    patience=3000
     await "the window manager did not start" managing
-    said=""
+    patience="" said=""
     "$@"
     exit $?
 fi
