@@ -141,8 +141,11 @@ void Placement::leave(const QWidget *window)
 {
     if (!window || !window->isVisible())
         return;
-    // A window across two monitors is on the one that holds its centre.
-    if (QScreen *monitor = QGuiApplication::screenAt(window->frameGeometry().center()))
+    // A window across two monitors is on the one that holds its centre, with
+    // the frame the platform knows: the widget's may be one the window
+    // manager has since replaced.
+    const QRect outer = window->geometry().marginsAdded(frameMargins(*window));
+    if (QScreen *monitor = QGuiApplication::screenAt(outer.center()))
         m_monitor = monitor;
     else
         m_monitor = window->screen();

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -55,28 +56,22 @@ QString whereIs(const QWidget &window)
     return screen ? screen->name() : QStringLiteral("nowhere");
 }
 
-QPoint centredOn(const QString &name, const QWidget &window)
-{
-    const QRect screen = monitor(name)->geometry();
-    const QSize outer = window.frameGeometry().size();
-    return {screen.x() + (screen.width() - outer.width()) / 2,
-            screen.y() + (screen.height() - outer.height()) / 2};
-}
-
-
 QRect drawn(const QWidget &window);
 QString asked(const char *tool, const QWidget &window, const QStringList &arguments = {});
 bool inAFrame(const QWidget &window);
+QRect frameOnGlass(const QWidget &window);
 
 QString describe(const QWidget &window)
 {
     const QRect frame = window.frameGeometry();
     const QRect glass = drawn(window);
+    const QRect seen = frameOnGlass(window);
     // Whether the window manager holds it, or it is mapped on the bare screen.
     const QString state = QRegularExpression("Map State: (\\w+)")
                                   .match(asked("xwininfo", window))
                                   .captured(1);
-    return QString("%1 stands at %2,%3 (%4x%5) on %6, drawn at %7,%8, map state %9, %10")
+    return QString("%1 stands at %2,%3 (%4x%5) on %6, drawn at %7,%8, map state %9, %10, "
+                   "its frame on the screen at %11,%12 (%13x%14)")
             .arg(window.objectName())
             .arg(frame.x())
             .arg(frame.y())
@@ -86,7 +81,11 @@ QString describe(const QWidget &window)
             .arg(glass.x())
             .arg(glass.y())
             .arg(state.isEmpty() ? QStringLiteral("unknown") : state)
-            .arg(inAFrame(window) ? "in a frame" : "on the bare screen");
+            .arg(inAFrame(window) ? "in a frame" : "on the bare screen")
+            .arg(seen.x())
+            .arg(seen.y())
+            .arg(seen.width())
+            .arg(seen.height());
 }
 
 bool xdotool(const QStringList &arguments)
@@ -144,14 +143,40 @@ bool whereQtHasIt(QWidget &window)
     return std::abs(off.x()) < scale && std::abs(off.y()) < scale;
 }
 
-// Framed by the window manager and standing in the middle of that monitor,
-// on the screen as well as where Qt has it: a window manager that drops a
-// move leaves Qt believing the window stands where it was asked to go.
+// The frame the window manager has put round the window, as the user sees
+// it: the window's X window grown by the frame's extents, in the X server's
+// pixels. Empty while it has none.
+QRect frameOnGlass(const QWidget &window)
+{
+    if (!inAFrame(window))
+        return {};
+    const QRegularExpressionMatch extents =
+            QRegularExpression("_NET_FRAME_EXTENTS\\(CARDINAL\\) = (\\d+), (\\d+), (\\d+), (\\d+)")
+                    .match(asked("xprop", window, {"_NET_FRAME_EXTENTS"}));
+    if (!extents.hasMatch())
+        return {};
+    const QMargins frame(extents.captured(1).toInt(), extents.captured(3).toInt(),
+                         extents.captured(2).toInt(), extents.captured(4).toInt());
+    return frame.top() > 0 ? drawn(window).marginsAdded(frame) : QRect();
+}
+
+// Framed by the window manager, its frame in the middle of that monitor on
+// the screen, and the window standing where Qt has it: a window manager that
+// drops a move leaves Qt believing the window stands where it was asked to
+// go. Mindprint centres in Qt's points: on a monitor of a larger scale, the
+// frame may stand off the middle by less than a point.
 bool centred(QWidget &window, const QString &name)
 {
+    const QRect screen = onGlass(monitor(name));
+    const int slack = int(std::ceil(monitor(name)->devicePixelRatio())) - 1;
     return QTest::qWaitFor([&] {
-        return window.isVisible() && window.frameGeometry().size() != window.geometry().size()
-                && window.frameGeometry().topLeft() == centredOn(name, window)
+        if (!window.isVisible())
+            return false;
+        const QRect frame = frameOnGlass(window);
+        const QPoint middle(screen.x() + (screen.width() - frame.width()) / 2,
+                            screen.y() + (screen.height() - frame.height()) / 2);
+        const QPoint off = frame.topLeft() - middle;
+        return !frame.isEmpty() && std::abs(off.x()) <= slack && std::abs(off.y()) <= slack
                 && whereQtHasIt(window);
     }, patience);
 }

@@ -60,6 +60,10 @@ frmanrea::frmanrea(Frame &frame)
     txtanrea1->setAccessibleName(tr("Why the favourite animal"));
     txtanrea2->setAccessibleName(tr("Why the second favourite animal"));
     txtanrea3->setAccessibleName(tr("Why the third favourite animal"));
+    // Shown outright, as the others are hidden: otherwise the first show()
+    // of it, on the way forward again, counts as its appearing and Qt draws
+    // it whole once more, frame and scroll bar included.
+    txtanrea1->show();
     txtanrea2->hide();
     txtanrea3->hide();
     setTabOrder(txtanrea1, txtanrea2);
