@@ -10,10 +10,13 @@ shift
 arguments="$*"
 failures=0
 glass=${MINDPRINT_GLASS:-}
+# How long a window may take to come, in seconds: bounded only so that a lost
+# window ends the test; a first start on a busy machine has taken minutes.
+patience=300
 
 # Prints the id of the visible welcome window once it is mapped.
 welcome_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name '^Mindprint$' | head -n 1
+    timeout "$patience" xdotool search --sync --onlyvisible --name '^Mindprint$' | head -n 1
 }
 
 check() {
@@ -94,7 +97,7 @@ close_from_window_manager() {
 }
 # Waits until the window whose title matches $1 is shown and active.
 active() {
-    shown=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+    shown=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$1" | head -n 1)
     [ -n "$shown" ] && xdotool windowactivate --sync "$shown" >/dev/null 2>&1
 }
 # The walk by keys, from the welcome window to the window named first, and
