@@ -267,16 +267,21 @@ bool Placement::nativeEventFilter(const QByteArray &eventType, void *message, qi
     default:
         return false;
     }
-    for (auto watched = m_watched.cbegin(); watched != m_watched.cend(); ++watched) {
-        QWidget *window = watched.key();
-        if (watched->centredWith && window->internalWinId() == about) {
-            QMetaObject::invokeMethod(this, [this, guarded = QPointer(window)] {
-                if (guarded)
-                    follow(*guarded);
-            }, Qt::QueuedConnection);
-            break;
-        }
-    }
+    // Looked up by its id rather than by walking the watched windows: the
+    // window manager sends many such events at every step.
+    QWidget *window = QWidget::find(about);
+    const auto watched = window ? m_watched.find(window) : m_watched.end();
+    // One check waiting is enough: it reads the frame as it stands when it runs.
+    if (watched == m_watched.end() || !watched->centredWith || watched->followQueued)
+        return false;
+    watched->followQueued = true;
+    QMetaObject::invokeMethod(this, [this, guarded = QPointer(window)] {
+        if (!guarded)
+            return;
+        if (const auto waited = m_watched.find(guarded.data()); waited != m_watched.end())
+            waited->followQueued = false;
+        follow(*guarded);
+    }, Qt::QueuedConnection);
     return false;
 }
 

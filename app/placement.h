@@ -54,6 +54,8 @@ private:
         std::optional<QPoint> placedAt;
         bool placedBeforeMapping = false;
         bool shownBefore = false;
+        // A check of its frame is waiting in the event loop.
+        bool followQueued = false;
         // The platform window whose moves between monitors are followed.
         QPointer<QWindow> screenFollowed;
         // Its size as the user sees it, and the monitor it was seen on.
