@@ -14,9 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <deque>
 #include <utility>
 
@@ -324,53 +322,12 @@ private slots:
     void everyWindowTakesItsKeys();
 };
 
-// weston's manager of X windows puts a window where Mindprint asks only as it
-// first maps it, and then by its own reckoning of the frame it draws: the
-// window stands in the middle give or take that frame. Every later move it
-// ignores, and a window shown again opens where weston puts it. weston 10
-// reports no frame, and Qt may not hear where it put the window: the window
-// is where the X server has it, in a border of 6 pixels and a title bar of 27.
+// Centred with the frame Qt knows. Through weston's X server, where the
+// window manager places a window only as it first maps it, this is not
+// checked (see below).
 bool centred(const QWidget &window)
 {
-    if (!keyboardNeedsAClick())
-        return window.frameGeometry().topLeft() == centredPosition(window);
-    QProcess xwininfo;
-    xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
-    if (!xwininfo.waitForFinished(30000) || xwininfo.exitCode() != 0)
-        return false;
-    const QString answer = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
-    const auto field = [&](const QString &name) {
-        return answer.mid(answer.indexOf(name) + name.size()).section('\n', 0, 0).trimmed().toInt();
-    };
-    const QPoint inside(field("Absolute upper-left X:"), field("Absolute upper-left Y:"));
-    QMargins frame = window.windowHandle()->frameMargins();
-    if (frame.isNull())
-        frame = QMargins(6, 27, 6, 6);
-    const QRect screen = window.screen()->geometry();
-    const QSize outer = window.size().grownBy(frame);
-    const QPoint middle(screen.x() + (screen.width() - outer.width()) / 2,
-                        screen.y() + (screen.height() - outer.height()) / 2);
-    const QPoint off = inside - QPoint(frame.left(), frame.top()) - middle;
-    return std::abs(off.x()) <= std::max(frame.left(), frame.right())
-            && std::abs(off.y()) <= std::max(frame.top(), frame.bottom());
-}
-
-// Whether the X window manager tells programs of the frames it draws; through
-// its X server weston 14 does, weston 10 does not.
-bool reportsFrames()
-{
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_SUPPORTED"});
-    return xprop.waitForFinished(30000) && xprop.readAllStandardOutput().contains("_NET_FRAME_EXTENTS");
-}
-
-// Waits, within a bound, until the window manager has put the window up:
-// framed, or where it reports no frame, shown.
-bool putUp(QWidget &window)
-{
-    if (!keyboardNeedsAClick() || reportsFrames())
-        return framed(window);
-    return QTest::qWaitForWindowExposed(&window, patience);
+    return window.frameGeometry().topLeft() == centredPosition(window);
 }
 
 // Placement is X11's alone: natively on Wayland the compositor places every window.
@@ -399,23 +356,23 @@ void Desktop::everyWindowIsCentredWithItsFrame()
                 .arg(centredPosition(window).x())
                 .arg(centredPosition(window).y());
     };
-    QVERIFY(putUp(run.welcome()));
+    QVERIFY(framed(run.welcome()));
     QTRY_VERIFY2_WITH_TIMEOUT(centred(run.welcome()), qPrintable(whereItIs(run.welcome())), patience);
 
     // Through its X server weston 14 writes into freed memory, and aborts,
     // when a window goes before weston has framed it: the user sees the
     // animals' window before leaving it.
     Run::click(run.welcome().imgnext1);
-    QVERIFY(putUp(run.animals()));
+    QVERIFY(framed(run.animals()));
     QTest::keyClicks(run.animals().txtan1, "cat");
     QTest::keyClicks(run.animals().txtan2, "dog");
     QTest::keyClicks(run.animals().txtan3, "owl");
     Run::click(run.animals().imgnext2);
-    QVERIFY(putUp(run.reasons()));
+    QVERIFY(framed(run.reasons()));
     QTRY_VERIFY2_WITH_TIMEOUT(centred(run.reasons()), qPrintable(whereItIs(run.reasons())), patience);
 
     run.reachProfile("a", "b", "c");
-    QVERIFY(putUp(run.profile()));
+    QVERIFY(framed(run.profile()));
     QTRY_VERIFY2_WITH_TIMEOUT(centred(run.profile()), qPrintable(whereItIs(run.profile())), patience);
 }
 
