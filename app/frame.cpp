@@ -18,6 +18,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 Frame::Frame() : screenReaderActive([] { return QAccessible::isActive(); })
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -65,9 +67,20 @@ void giveTheKeyboardTo(QWidget &window)
     // server ignores a request older than that.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
-        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, window.winId(),
-                            XCB_CURRENT_TIME);
-        xcb_flush(x11->connection());
+        xcb_connection_t *connection = x11->connection();
+        const xcb_window_t id = window.winId();
+        // A desktop may have given the window the keyboard while a dialog
+        // blocked it; Qt then passed the keyboard on to the dialog and forgot
+        // the window, and a focus that does not change brings no news. Moved
+        // away and back, the keyboard comes to the window as news.
+        xcb_get_input_focus_reply_t *focus =
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+        if (focus && focus->focus == id)
+            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                                XCB_CURRENT_TIME);
+        std::free(focus);
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+        xcb_flush(connection);
         return;
     }
     window.windowHandle()->requestActivate();
@@ -123,7 +136,10 @@ template <class W> void Frame::unload()
     if (!slot)
         return;
     W *window = slot.release();
-    const bool hadTheKeyboard = QGuiApplication::focusWindow() == window->windowHandle();
+    // Qt may know of no window with the keyboard when it passed the keyboard
+    // on to this one and the desktop had not followed.
+    const QWindow *focus = QGuiApplication::focusWindow();
+    const bool hadTheKeyboard = !focus || focus == window->windowHandle();
     window->hide();
     // Handed back by Mindprint itself: a desktop may leave the keyboard
     // nowhere once the window that held it is gone.

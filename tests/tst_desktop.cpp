@@ -7,6 +7,7 @@
 #include "glass.h"
 #include "testkit.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,8 +16,12 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 // Keys a user presses, each with what takes the keys then (see takesTheKeys).
 // "type:" types the rest.
@@ -312,6 +317,8 @@ private slots:
     void walkWithTheBackSignAndRetyping();
     void aboutStaysAboveTheBlockedWelcomeWindow();
     void aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow();
+    void aboutClosedAheadOfTheDesktopGivesTheKeyboardBack_data();
+    void aboutClosedAheadOfTheDesktopGivesTheKeyboardBack();
     void dialogsAreAnsweredOnTheDesktop();
     void theColourDialogOpensAgainWhereItWas();
     void aStepThatFailsInADialogEndsTheWalkAtOnce_data();
@@ -545,6 +552,97 @@ void Desktop::aboutStaysAboveTheBlockedWelcomeWindow()
     QVERIFY(run.click(welcome.imgnext1));
     QTRY_COMPARE_WITH_TIMEOUT(run.shown(), QStringList{"frmAn"}, patience);
     QVERIFY(active(run.animals()));
+}
+
+// A desktop gives a window the keyboard while a dialog blocks it; Qt passes
+// the keyboard on to the dialog and forgets the window, and the user's next
+// move (next) comes before the desktop follows. To Mindprint that is as if the
+// window's news never came: here it does not come until next has been made.
+class KeyboardNewsPassedOn : public QAbstractNativeEventFilter
+{
+public:
+    KeyboardNewsPassedOn(WId window, std::function<void()> next)
+        : m_window(window), m_next(std::move(next))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~KeyboardNewsPassedOn() override { qApp->removeNativeEventFilter(this); }
+    bool done() const { return m_done; }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_focus_in_event_t *>(message);
+        if (m_done || type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_FOCUS_IN
+            || event->event != m_window)
+            return false;
+        if (!m_heard) {
+            m_heard = true;
+            QMetaObject::invokeMethod(qApp, [this] {
+                m_next();
+                m_done = true;
+            }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+private:
+    WId m_window;
+    std::function<void()> m_next;
+    bool m_heard = false;
+    bool m_done = false;
+};
+
+// The window manager's hand-over of the keyboard, as another X client makes it.
+bool giveTheKeyboardAsTheDesktopWould(WId window)
+{
+    xcb_connection_t *desktop = xcb_connect(nullptr, nullptr);
+    xcb_set_input_focus(desktop, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_get_input_focus_reply_t *focus =
+            xcb_get_input_focus_reply(desktop, xcb_get_input_focus(desktop), nullptr);
+    const bool given = focus && focus->focus == window;
+    std::free(focus);
+    xcb_disconnect(desktop);
+    return given;
+}
+
+void Desktop::aboutClosedAheadOfTheDesktopGivesTheKeyboardBack_data()
+{
+    QTest::addColumn<bool>("qtGaveUp");
+    QTest::newRow("at once") << false;
+    QTest::newRow("once Qt has stopped waiting for the keyboard") << true;
+}
+
+void Desktop::aboutClosedAheadOfTheDesktopGivesTheKeyboardBack()
+{
+    // Elsewhere the compositor takes back a keyboard given behind its back.
+    ONLY_ON_X11
+    QFETCH(bool, qtGaveUp);
+    OnScreen run;
+    frmwelcome &welcome = run.welcome();
+    QVERIFY(arrived(run));
+    run.about().setBackColor(run.aboutColor);
+
+    // With About open the desktop gives the welcome window the keyboard, as
+    // weston does when the user clicks it, and the user's click on About's
+    // sign reaches Mindprint before the desktop has followed Qt to About.
+    Steps steps;
+    steps.then("About", [&] { return modal<frmabout>(); }, [&] {
+        const KeyboardNewsPassedOn news(welcome.winId(), [&] {
+            if (qtGaveUp)
+                QVERIFY(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, patience));
+            QTest::mouseClick(run.about().imgdoneabout, Qt::LeftButton);
+        });
+        return active(run.about()) && giveTheKeyboardAsTheDesktopWould(welcome.winId())
+                && QTest::qWaitFor([&] { return news.done(); }, patience);
+    });
+    steps.start();
+    welcome.mnuAbout->trigger();
+    QVERIFY2(steps.finish(), qPrintable(steps.failure()));
+    QTRY_VERIFY_WITH_TIMEOUT(!run.frame.isLoaded<frmabout>(), patience);
+
+    // The keys are the welcome window's again: Enter walks on.
+    QVERIFY(active(welcome));
+    QVERIFY(glass::key("Return"));
+    QTRY_COMPARE_WITH_TIMEOUT(run.shown(), QStringList{"frmAn"}, patience);
 }
 
 void Desktop::aboutKeepsTheKeyboardFromTheBlockedWelcomeWindow()
