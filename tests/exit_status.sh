@@ -52,8 +52,12 @@ check() {
     done
     if kill -0 "$pid" 2>/dev/null; then
         echo "FAIL $name: Mindprint is still running"
-        # What every thread is waiting for, to find what holds it up.
-        command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>&1
+        [ -n "$window" ] && where_the_keyboard_is "$window"
+        # What every thread is waiting for, to find what holds it up, and
+        # which window Qt takes for the one with the keyboard.
+        command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" \
+            -ex 'echo the window Qt gives the keys to, 0x0 for none:\n' \
+            -ex 'print ((void *(*)()) _ZN15QGuiApplication11focusWindowEv)()' 2>&1
         kill "$pid"
         wait "$pid"
         failures=$((failures + 1))
@@ -71,18 +75,41 @@ check() {
 
 on_glass() { DISPLAY=${glass:-${DISPLAY:-}} xdotool "$@"; }
 
+# Whether the window manager names window $1 as the one it gave the keyboard.
+has_the_keyboard() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# What the X server shows of window $1 and of the keyboard, when Mindprint
+# has not ended: whether the window is still shown (else Mindprint took the
+# key and is stuck ending), the window manager's word on who has the
+# keyboard, and where the X server sends the keys.
+where_the_keyboard_is() {
+    echo "  window $1: $(xwininfo -id "$1" 2>&1 | sed -n 's/^ *Map State: //p')"
+    echo "  the window manager's active window: $(xdotool getactivewindow 2>&1)"
+    echo "  the X server's focus: $(xdotool getwindowfocus -f 2>&1)"
+}
+
 press_ctrl_q() {
     if [ -z "$glass" ]; then
         xdotool key --clearmodifiers ctrl+q
         return
     fi
-    # The compositor gives the keyboard to a new window once it has mapped
-    # it, which a script cannot see: press again until Mindprint has gone.
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 150 ]; do
+    # The compositor's window manager names the window it gives the keyboard;
+    # until then a key goes elsewhere. As long as a window may take to come.
+    deadline=$(($(date +%s) + patience))
+    until has_the_keyboard "$1"; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            echo "the compositor never gave the welcome window the keyboard"
+            where_the_keyboard_is "$1"
+            return 1
+        fi
+        sleep 0.1
+    done
+    # Qt hears of the keyboard after the window manager has said so: press
+    # again until Mindprint has gone, for as long again at most.
+    deadline=$(($(date +%s) + patience))
+    while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
         on_glass key ctrl+q
         sleep 0.2
-        tries=$((tries + 1))
     done
 }
 # Alt+F4 by the keys' codes, as a keyboard sends them. For a key's name
