@@ -14,10 +14,20 @@ glass=${MINDPRINT_GLASS:-}
 # window ends the test; a first start on a busy machine has taken minutes.
 patience=300
 
-# Prints the id of the visible welcome window once it is mapped.
-welcome_window() {
-    timeout "$patience" xdotool search --sync --onlyvisible --name '^Mindprint$' | head -n 1
+# Prints the id of the first visible window whose title matches $1, once
+# one is mapped. A search ends with BadWindow when a window goes while it
+# walks the tree, as the window manager's frames of the run before do: it
+# asks again.
+shown() {
+    deadline=$(($(date +%s) + patience))
+    until found=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null \
+        | head -n 1) && [ -n "$found" ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+    echo "$found"
 }
+welcome_window() { shown '^Mindprint$'; }
 
 check() {
     name=$1
@@ -124,8 +134,7 @@ close_from_window_manager() {
 }
 # Waits until the window whose title matches $1 is shown and active.
 active() {
-    shown=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$1" | head -n 1)
-    [ -n "$shown" ] && xdotool windowactivate --sync "$shown" >/dev/null 2>&1
+    activated=$(shown "$1") && xdotool windowactivate --sync "$activated" >/dev/null 2>&1
 }
 # The walk by keys, from the welcome window to the window named first, and
 # that window closed from the window manager.
