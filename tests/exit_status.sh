@@ -91,11 +91,16 @@ has_the_keyboard() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # What the X server shows of window $1 and of the keyboard, when Mindprint
 # has not ended: whether the window is still shown (else Mindprint took the
 # key and is stuck ending), the window manager's word on who has the
-# keyboard, and where the X server sends the keys.
+# keyboard, and where the X server sends the keys; under a compositor, also
+# where the X server that shows it sends them (to the compositor's window).
 where_the_keyboard_is() {
     echo "  window $1: $(xwininfo -id "$1" 2>&1 | sed -n 's/^ *Map State: //p')"
     echo "  the window manager's active window: $(xdotool getactivewindow 2>&1)"
     echo "  the X server's focus: $(xdotool getwindowfocus -f 2>&1)"
+    if [ -n "$glass" ]; then
+        echo "  the focus of the X server that shows the compositor:" \
+            "$(on_glass getwindowfocus -f getwindowname 2>&1 | tail -n 1)"
+    fi
 }
 
 press_ctrl_q() {
