@@ -66,7 +66,7 @@ check() {
         # What every thread is waiting for, to find what holds it up, and
         # which window Qt takes for the one with the keyboard.
         command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" \
-            -ex 'echo the window Qt gives the keys to, 0x0 for none:\n' \
+            -ex 'echo the window Qt gives the keys to, 0x0 for none:\n' -ex 'set scheduler-locking on' \
             -ex 'print ((void *(*)()) _ZN15QGuiApplication11focusWindowEv)()' 2>&1
         kill "$pid"
         wait "$pid"
