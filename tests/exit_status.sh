@@ -14,10 +14,20 @@ glass=${MINDPRINT_GLASS:-}
 # window ends the test; a first start on a busy machine has taken minutes.
 patience=300
 
-# Prints the id of the visible welcome window once it is mapped.
-welcome_window() {
-    timeout "$patience" xdotool search --sync --onlyvisible --name '^Mindprint$' | head -n 1
+# Prints the id of the first visible window whose title matches $1, once
+# one is mapped. A search ends with BadWindow when a window goes while it
+# walks the tree, as the window manager's frames of the run before do: it
+# asks again.
+shown() {
+    deadline=$(($(date +%s) + patience))
+    until found=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null \
+        | head -n 1) && [ -n "$found" ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+    echo "$found"
 }
+welcome_window() { shown '^Mindprint$'; }
 
 check() {
     name=$1
@@ -52,8 +62,12 @@ check() {
     done
     if kill -0 "$pid" 2>/dev/null; then
         echo "FAIL $name: Mindprint is still running"
-        # What every thread is waiting for, to find what holds it up.
-        command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" 2>&1
+        [ -n "$window" ] && where_the_keyboard_is "$window"
+        # What every thread is waiting for, to find what holds it up, and
+        # which window Qt takes for the one with the keyboard.
+        command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" \
+            -ex 'echo the window Qt gives the keys to, 0x0 for none:\n' -ex 'set scheduler-locking on' \
+            -ex 'print ((void *(*)()) _ZN15QGuiApplication11focusWindowEv)()' 2>&1
         kill "$pid"
         wait "$pid"
         failures=$((failures + 1))
@@ -71,18 +85,46 @@ check() {
 
 on_glass() { DISPLAY=${glass:-${DISPLAY:-}} xdotool "$@"; }
 
+# Whether the window manager names window $1 as the one it gave the keyboard.
+has_the_keyboard() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# What the X server shows of window $1 and of the keyboard, when Mindprint
+# has not ended: whether the window is still shown (else Mindprint took the
+# key and is stuck ending), the window manager's word on who has the
+# keyboard, and where the X server sends the keys; under a compositor, also
+# where the X server that shows it sends them (to the compositor's window).
+where_the_keyboard_is() {
+    echo "  window $1: $(xwininfo -id "$1" 2>&1 | sed -n 's/^ *Map State: //p')"
+    echo "  the window manager's active window: $(xdotool getactivewindow 2>&1)"
+    echo "  the X server's focus: $(xdotool getwindowfocus -f 2>&1)"
+    if [ -n "$glass" ]; then
+        echo "  the focus of the X server that shows the compositor:" \
+            "$(on_glass getwindowfocus -f getwindowname 2>&1 | tail -n 1)"
+    fi
+}
+
 press_ctrl_q() {
     if [ -z "$glass" ]; then
         xdotool key --clearmodifiers ctrl+q
         return
     fi
-    # The compositor gives the keyboard to a new window once it has mapped
-    # it, which a script cannot see: press again until Mindprint has gone.
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 150 ]; do
+    # The compositor's window manager names the window it gives the keyboard;
+    # until then a key goes elsewhere. As long as a window may take to come.
+    deadline=$(($(date +%s) + patience))
+    until has_the_keyboard "$1"; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            echo "the compositor never gave the welcome window the keyboard"
+            where_the_keyboard_is "$1"
+            return 1
+        fi
+        sleep 0.1
+    done
+    # Qt hears of the keyboard after the window manager has said so: press
+    # again until Mindprint has gone, for as long again at most.
+    deadline=$(($(date +%s) + patience))
+    while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
         on_glass key ctrl+q
         sleep 0.2
-        tries=$((tries + 1))
     done
 }
 # Alt+F4 by the keys' codes, as a keyboard sends them. For a key's name
@@ -97,8 +139,7 @@ close_from_window_manager() {
 }
 # Waits until the window whose title matches $1 is shown and active.
 active() {
-    shown=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$1" | head -n 1)
-    [ -n "$shown" ] && xdotool windowactivate --sync "$shown" >/dev/null 2>&1
+    activated=$(shown "$1") && xdotool windowactivate --sync "$activated" >/dev/null 2>&1
 }
 # The walk by keys, from the welcome window to the window named first, and
 # that window closed from the window manager.
