@@ -5,6 +5,7 @@
 // bringing one forward from the program) is checked only there.
 
 #include "glass.h"
+#include "heldstill.h"
 #include "testkit.h"
 
 #include <QAbstractNativeEventFilter>
@@ -459,13 +460,13 @@ void Desktop::aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsCentred()
     QTest::keyClicks(an.txtan2, "dog");
     QTest::keyClicks(an.txtan3, "owl");
 
-    QVERIFY(::kill(manager, SIGSTOP) == 0);
-    const auto resume = qScopeGuard([&] { ::kill(manager, SIGCONT); });
+    HeldStill still(manager);
+    QVERIFY2(still.held(), qPrintable(still.failure));
     an.imgnext2->press();
     QVERIFY(rea.isVisible() && !an.isVisible());
     rea.imgback1->press();
     QVERIFY(an.isVisible());
-    QVERIFY(::kill(manager, SIGCONT) == 0);
+    still.letGo();
     QVERIFY(framed(an));
     QTRY_COMPARE_WITH_TIMEOUT(an.frameGeometry().topLeft(), centredPosition(an), patience);
 }

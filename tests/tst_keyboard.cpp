@@ -3,6 +3,7 @@
 // checking after each key what the user sees. It runs offscreen and under a
 // real X server with a window manager, where activation comes late.
 
+#include "heldstill.h"
 #include "testkit.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -292,8 +294,9 @@ void Keyboard::aboutHandsTheKeyboardBackWhileTheWindowManagerIsHeldStill()
         if (where() != "frmabout" && !opening.hasExpired())
             return;
         poll.stop();
+        std::optional<HeldStill> still;
         const auto ends = qScopeGuard([&] {
-            ::kill(manager, SIGCONT);
+            still.reset();
             if (run.frame.isLoaded<frmabout>())
                 run.frame.form<frmabout>().imgdoneabout->press();
             done = true;
@@ -302,14 +305,17 @@ void Keyboard::aboutHandsTheKeyboardBackWhileTheWindowManagerIsHeldStill()
             failure = "About did not get the keyboard: it went to " + where();
             return;
         }
-        if (::kill(manager, SIGSTOP) != 0) {
-            failure = "the window manager could not be held still";
+        still.emplace(manager);
+        if (!still->held()) {
+            failure = still->failure;
             return;
         }
         // As a window manager may: About given the keyboard at a moment
         // Mindprint has heard of no event from.
         const QString about = QString::number(run.frame.form<frmabout>().winId());
-        if (QProcess::execute("xdotool", {"windowfocus", "--sync", about}) != 0) {
+        QProcess focus;
+        focus.start("xdotool", {"windowfocus", "--sync", about});
+        if (!focus.waitForFinished(60000) || focus.exitCode() != 0) {
             failure = "xdotool could not hand About the keyboard";
             return;
         }

@@ -5,6 +5,7 @@
 // QT_SCREEN_SCALE_FACTORS="LEFT=1;RIGHT=2" too, where a window moved to the
 // other monitor keeps its size as the user sees it.
 
+#include "heldstill.h"
 #include "testkit.h"
 
 #include <QDeadlineTimer>
@@ -608,13 +609,13 @@ void Monitors::aWindowShownAgainBeforeTheWindowManagerLetsGoOfItIsFramed()
     QVERIFY2(centred(animals, "LEFT"), qPrintable(describe(animals)));
     QVERIFY(QTest::qWaitFor([&] { return held(animals); }, patience));
 
-    QVERIFY(::kill(manager, SIGSTOP) == 0);
-    const auto resume = qScopeGuard([&] { ::kill(manager, SIGCONT); });
+    HeldStill still(manager);
+    QVERIFY2(still.held(), qPrintable(still.failure));
     animals.imgnext2->press();
     QVERIFY(!animals.isVisible());
     // The window manager wakes once Mindprint has had its say.
     QTimer::singleShot(0, &run.frame, [&] { reasons.imgback1->press(); });
-    QTimer::singleShot(0, &run.frame, [&] { ::kill(manager, SIGCONT); });
+    QTimer::singleShot(0, &run.frame, [&] { still.letGo(); });
     QVERIFY(QTest::qWaitFor([&] { return animals.isVisible(); }, patience));
     QVERIFY2(centred(animals, "LEFT"), qPrintable(describe(animals)));
     QVERIFY2(QTest::qWaitFor([&] { return held(animals); }, patience), qPrintable(describe(animals)));
