@@ -486,6 +486,10 @@ void Desktop::walkWithTheBackSignAndRetyping()
     QCOMPARE(an.txtan2->text(), "dog");
 
     QVERIFY(run.click(an.imgnext2));
+    // Through its X server weston 14 may leave the keyboard with the window
+    // just hidden: the user clicks the window shown.
+    if (keyboardNeedsAClick())
+        QVERIFY(run.click(rea.lblanrea1));
     QVERIFY(active(rea));
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
     QCOMPARE(readable(rea.lblanrea1->text()), "Why is the cat your most favourite animal?");
@@ -495,8 +499,6 @@ void Desktop::walkWithTheBackSignAndRetyping()
     // Back to the animals: typing replaces the first one, however late the
     // desktop is with its activations.
     QVERIFY(run.click(rea.imgback1));
-    // Through its X server weston 14 may leave the keyboard with the window
-    // just hidden: the user clicks the animals' window.
     if (keyboardNeedsAClick())
         QVERIFY(run.click(an.lblan));
     QVERIFY(active(an));
