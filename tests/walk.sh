@@ -31,6 +31,10 @@ fail() {
 # have the keyboard, and prints its id. Bounded at five minutes each: a first
 # start in a fresh root on a busy machine was once not shown within one.
 # A search fails with BadWindow when a window goes while it runs: ask again.
+# A window shown without the keyboard is activated as a user clicks it, and
+# again every few seconds, as a user clicks again: with every CPU busy,
+# openbox once left the animals window shown and without the keyboard for
+# the whole five minutes after a single activation.
 reach() {
     tries=0
     until window=$(xdotool search --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1) \
@@ -43,7 +47,7 @@ reach() {
     until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
         tries=$((tries + 1))
         [ "$tries" -le 3000 ] || return 1
-        [ "$tries" -eq 1 ] && xdotool windowactivate "$window" 2>/dev/null
+        [ $((tries % 30)) -eq 1 ] && xdotool windowactivate "$window" 2>/dev/null
         sleep 0.1
     done
     echo "$window"
