@@ -619,6 +619,8 @@ void Desktop::aboutClosedAheadOfTheDesktopGivesTheKeyboardBack()
     // Elsewhere the compositor takes back a keyboard given behind its back.
     ONLY_ON_X11
     QFETCH(bool, qtGaveUp);
+    const pid_t manager = qEnvironmentVariableIntValue("MINDPRINT_WINDOW_MANAGER_PID");
+    QVERIFY2(manager > 0, "run on tests/with-desktop.sh");
     OnScreen run;
     frmwelcome &welcome = run.welcome();
     QVERIFY(arrived(run));
@@ -627,14 +629,23 @@ void Desktop::aboutClosedAheadOfTheDesktopGivesTheKeyboardBack()
     // With About open the desktop gives the welcome window the keyboard, as
     // weston does when the user clicks it, and the user's click on About's
     // sign reaches Mindprint before the desktop has followed Qt to About.
+    // The window manager is held still meanwhile: on a busy machine its own
+    // answer to the hand-over may come first and give About the keyboard.
     Steps steps;
     steps.then("About", [&] { return modal<frmabout>(); }, [&] {
+        if (!active(run.about()))
+            return false;
+        const HeldStill still(manager);
+        if (!still.held()) {
+            qWarning() << still.failure;
+            return false;
+        }
         const KeyboardNewsPassedOn news(welcome.winId(), [&] {
             if (qtGaveUp)
                 QVERIFY(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, patience));
             QTest::mouseClick(run.about().imgdoneabout, Qt::LeftButton);
         });
-        return active(run.about()) && giveTheKeyboardAsTheDesktopWould(welcome.winId())
+        return giveTheKeyboardAsTheDesktopWould(welcome.winId())
                 && QTest::qWaitFor([&] { return news.done(); }, patience);
     });
     steps.start();
