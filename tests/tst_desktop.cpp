@@ -12,11 +12,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -629,8 +627,9 @@ void Desktop::aboutClosedAheadOfTheDesktopGivesTheKeyboardBack()
     // With About open the desktop gives the welcome window the keyboard, as
     // weston does when the user clicks it, and the user's click on About's
     // sign reaches Mindprint before the desktop has followed Qt to About.
-    // The window manager is held still meanwhile: on a busy machine its own
-    // answer to the hand-over may come first and give About the keyboard.
+    // The window manager, the only other one to move the keyboard here, is
+    // held still meanwhile: on a busy machine About once had the keyboard
+    // again before Qt had stopped waiting.
     Steps steps;
     steps.then("About", [&] { return modal<frmabout>(); }, [&] {
         if (!active(run.about()))

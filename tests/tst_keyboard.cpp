@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 
-#include <csignal>
 #include <optional>
 
 namespace {

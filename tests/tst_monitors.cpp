@@ -11,11 +11,9 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QThread>
 
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 
