@@ -9,6 +9,7 @@
 #include "testkit.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -121,6 +122,24 @@ bool active(QWidget &window)
                                                .arg(window.winId(), 0, 16)
                                      : QString());
     return false;
+}
+
+// The user's way to a window that Mindprint has just shown. Through its X
+// server weston 14 may leave the keyboard with the window just hidden, and a
+// busy one may show the new window late: the user clicks the window shown,
+// and clicks it again for as long as it has not been given the keyboard.
+bool cameTo(QWidget &window, QWidget &spot)
+{
+    if (!keyboardNeedsAClick())
+        return active(window);
+    const QDeadlineTimer deadline(2 * patience);
+    while (!deadline.hasExpired()) {
+        if (OnScreen::click(&spot) && QTest::qWaitFor([&] {
+                return window.isActiveWindow() && theCompositorGaveItTheKeyboard(window);
+            }, 5000))
+            return true;
+    }
+    return active(window);
 }
 
 // A run begins once its welcome window has the keyboard. Through its X
@@ -477,18 +496,14 @@ void Desktop::walkWithTheBackSignAndRetyping()
     frmanrea &rea = run.reasons();
     QVERIFY(arrived(run));
     QVERIFY(run.click(welcome.imgnext1));
-    QVERIFY(active(an));
+    QVERIFY(cameTo(an, *an.lblan));
     QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), patience);
     QVERIFY(glass::type("cat\tdog\towl"));
     QTRY_VERIFY_WITH_TIMEOUT(an.imgnext2->isVisible(), patience);
     QCOMPARE(an.txtan2->text(), "dog");
 
     QVERIFY(run.click(an.imgnext2));
-    // Through its X server weston 14 may leave the keyboard with the window
-    // just hidden: the user clicks the window shown.
-    if (keyboardNeedsAClick())
-        QVERIFY(run.click(rea.lblanrea1));
-    QVERIFY(active(rea));
+    QVERIFY(cameTo(rea, *rea.lblanrea1));
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
     QCOMPARE(readable(rea.lblanrea1->text()), "Why is the cat your most favourite animal?");
     QVERIFY(glass::type("sleek\tloyal\twise"));
@@ -497,18 +512,14 @@ void Desktop::walkWithTheBackSignAndRetyping()
     // Back to the animals: typing replaces the first one, however late the
     // desktop is with its activations.
     QVERIFY(run.click(rea.imgback1));
-    if (keyboardNeedsAClick())
-        QVERIFY(run.click(an.lblan));
-    QVERIFY(active(an));
+    QVERIFY(cameTo(an, *an.lblan));
     QTRY_VERIFY_WITH_TIMEOUT(an.txtan1->hasFocus(), patience);
     QVERIFY(glass::type("lion"));
     QTRY_COMPARE_WITH_TIMEOUT(an.txtan1->text(), QString("lion"), patience);
     QCOMPARE(an.txtan2->selectedText(), "dog");
 
     QVERIFY(run.click(an.imgnext2));
-    if (keyboardNeedsAClick())
-        QVERIFY(run.click(rea.lblanrea1));
-    QVERIFY(active(rea));
+    QVERIFY(cameTo(rea, *rea.lblanrea1));
     QTRY_COMPARE_WITH_TIMEOUT(readable(rea.lblanrea1->text()),
                               QString("Why is the lion your most favourite animal?"), patience);
     QTRY_VERIFY_WITH_TIMEOUT(rea.txtanrea1->hasFocus(), patience);
@@ -518,7 +529,7 @@ void Desktop::walkWithTheBackSignAndRetyping()
 
     QVERIFY(run.click(rea.imgnext3));
     frmProfile &profile = run.profile();
-    QVERIFY(active(profile));
+    QVERIFY(cameTo(profile, *profile.lbltitle));
     QCOMPARE(run.shown(), QStringList{"frmProfile"});
     QCOMPARE(readable(profile.lblprofile->text()),
              "Your favourite animal, lion, is how you see yourself:  \nproud\n\n\n"
